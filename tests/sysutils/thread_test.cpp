@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "sysutils/apr_thread_worker.h"
+#include "tests/support/captured.h"
 #include "tests/support/eventually.h"
 
 namespace SysUtils {
@@ -46,10 +47,8 @@ TEST(AprThread, RunsAgainAfterEndingUnjoined) {
 TEST(AprThread, ReportsAnExceptionAndEnds) {
   Thread thread;
   thread.body = [] { throw std::runtime_error("out of luck"); };
-  testing::internal::CaptureStderr();
-  ASSERT_TRUE(thread.Create());
-  EXPECT_TRUE(thread.Join());
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("out of luck"), std::string::npos);
+  const std::string report = StderrOf([&] { EXPECT_TRUE(thread.Create() && thread.Join()); });
+  EXPECT_PRED2(Contains, report, "out of luck");
   EXPECT_TRUE(thread.IsFinished());
 }
 

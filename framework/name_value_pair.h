@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+// A name or key, and its value or label.
+using NameValuePair = std::pair<std::string, std::string>;

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <functional>
+
+// Runs `work` with its nth allocation (from 0, by malloc or new) failing. Answers whether it got
+// as far as that allocation. For programs that link failing_allocator, and for one thread.
+bool FailAllocation(int nth, const std::function<void()>& work);
