@@ -14,6 +14,7 @@ function(kovra_test name)
   cmake_parse_arguments(arg "" LABEL "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE kovra_options gtest_main ${arg_LIBRARIES})
+  target_compile_definitions(${name} PRIVATE KOVRA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES
                        PROPERTIES LABELS ${arg_LABEL})
 endfunction()

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "tests/framework/test_model.h"
-#include "tests/support/captured.h"
+#include "tests/support/printed.h"
 
 namespace {
 

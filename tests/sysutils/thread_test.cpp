@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "sysutils/apr_thread_worker.h"
-#include "tests/support/captured.h"
 #include "tests/support/eventually.h"
+#include "tests/support/printed.h"
 
 namespace SysUtils {
 namespace {
