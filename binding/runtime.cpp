@@ -27,4 +27,14 @@ static void CopyText(char* buffer, std::size_t size, const char* text) {
 #undef soap_strcpy
 #define soap_strcpy CopyText
 
-#include <stdsoap2.cpp>  // NOLINT(bugprone-suspicious-include)
+// While it connects, the runtime waits only for its socket to become writable. Windows reports a
+// refusal in the third set, so each would otherwise cost the whole connect time-out.
+[[maybe_unused]] static int SelectOrFail(int count, fd_set* readable, fd_set* writable,
+                                         fd_set* failed, timeval* timeout) {
+  if (readable || !writable || failed) return select(count, readable, writable, failed, timeout);
+  fd_set connected = *writable, refused = *writable;
+  return select(count, nullptr, &connected, &refused, timeout);
+}
+#define select SelectOrFail
+
+#include <stdsoap2.cpp>

@@ -2,6 +2,8 @@
 
 #include <stdsoap2.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,7 +26,7 @@ class MemoryContext {
       return SOAP_OK;
     };
     m_soap->frecv = [](soap* context, char* bytes, std::size_t size) {
-      size = Of(context).unread.copy(bytes, size);
+      size = Of(context).unread.copy(bytes, std::min(size, Of(context).packetSize));
       Of(context).unread.remove_prefix(size);
       return size;
     };
@@ -42,6 +44,7 @@ class MemoryContext {
   soap* operator->() const { return m_soap; }
 
   std::string_view unread;
+  std::size_t packetSize = SIZE_MAX;
   std::string sent;
   bool isOpen = false;
 
