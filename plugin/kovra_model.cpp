@@ -7,6 +7,7 @@
 #include "framework/host_fields.h"
 #include "framework/properties/choice_properties.h"
 #include "framework/properties/server_properties.h"
+#include "plugin/list_file.h"
 
 namespace {
 
@@ -139,8 +140,9 @@ bool CMetadataModelKovra::LoadSettings() {
     } else if (key == kBlackListKey || key == kWhiteListKey) {
       const auto* fileName = dynamic_cast<const CPropertyLineEdit*>(property.get());
       if (!fileName) return false;
-      NameList& list = key == kBlackListKey ? m_blackList : m_whiteList;
-      list = NameList(SplitLines(ReadListFile(fileName->GetText()), "\n"));
+      const std::vector<std::string> names = SplitLines(ReadListFile(fileName->GetText()), "\n");
+      auto& list = key == kBlackListKey ? m_blackList : m_whiteList;
+      list = std::unordered_set<std::string>(names.begin(), names.end(), names.size());
     }
   }
   return true;

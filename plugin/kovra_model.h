@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/metadata_model.h"
-#include "plugin/name_list.h"
 #include "plugin/receiver.h"
 
 // The model that brings a face-recognition server's alarms to the host's channels.
@@ -54,8 +54,8 @@ class CMetadataModelKovra : public CMetadataModelBase1 {
   // Written by LoadSettings, and so only while the receiver, which reads the lists, is stopped.
   std::string m_serverAddress = kLoopbackAddress;
   std::uint16_t m_serverPort = 0;
-  NameList m_blackList;
-  NameList m_whiteList;
+  std::unordered_set<std::string> m_blackList;
+  std::unordered_set<std::string> m_whiteList;
 
   CKovraReceiver m_receiver{this};  // Last, so that it stops before what it uses is destroyed.
 };

@@ -13,8 +13,8 @@ void CMetadataModelKovra::OnMetadataText(const char* text, std::uint32_t /*lengt
 
   std::string message = "<TRANSACTION_START>\r\n" + body;
   if (std::string name; ExtractField(body, kSubjectNameLabel, &name)) {
-    if (m_blackList.Contains(name)) message += "InBlacklist=Yes\r\n";
-    if (m_whiteList.Contains(name)) message += "InWhitelist=Yes\r\n";
+    if (m_blackList.contains(name)) message += "InBlacklist=Yes\r\n";
+    if (m_whiteList.contains(name)) message += "InWhitelist=Yes\r\n";
   }
   message += "<TRANSACTION_END>\r\n";
 

@@ -1,6 +1,7 @@
 // Elements that hold other elements, and the pointers and vectors that lead to them.
 #include <bitset>
 #include <cstdio>
+#include <cstring>
 
 #include "binding/binding.h"
 #include "binding/readers/readers.h"
@@ -53,6 +54,25 @@ bool ReadItem(soap* context, const Type& type, void* vector, const char* xsiType
   return EnterObject(context, item, blob) && ForwardLastItem(context, type, vector, context->id);
 }
 
+// Appends the peeked item and those after it that are spelt alike. As long as none of them declares
+// a namespace, the same spelling is the same name, and the first one's match holds for all.
+bool ReadRun(soap* context, const Type& type, void* vector) {
+  char spelling[sizeof context->tag];
+  std::memcpy(spelling, context->tag, std::strlen(context->tag) + 1);
+  const auto isSpeltAlike = [&] { return std::strcmp(context->tag, spelling) == 0; };
+  const auto declaresNothing = [&] {
+    return !context->nlist || context->nlist->level < context->level;
+  };
+
+  const bool mayGoOn = declaresNothing();
+  do {
+    if (!ReadItem(context, type, vector, type.name)) return false;
+    if (!isSpeltAlike() && !EndedAs(context, spelling)) return false;
+    if (soap_peek_element(context)) return context->error == SOAP_NO_TAG;
+  } while (mayGoOn && isSpeltAlike() && declaresNothing() && !context->other);
+  return true;
+}
+
 enum class Offer { Taken, Declined, Failed };
 
 // Offers what has been peeked at to one member. Its name is matched here and only here.
@@ -69,10 +89,11 @@ Offer OfferTo(soap* context, const Member& member, void* object) {
     return IsDeclined(context) ? Offer::Declined : Offer::Failed;
   }
   void* location = member.locate(object);
-  const bool read = type.kind() == Kind::Vector
-                        ? ReadItem(context, type, location, type.name)
-                        : Read(context, type, nullptr, location, type.name) != nullptr;
-  return read && EndedAs(context, member.tag) ? Offer::Taken : Offer::Failed;
+  const bool read =
+      type.kind() == Kind::Vector
+          ? ReadRun(context, type, location)
+          : Read(context, type, nullptr, location, type.name) && EndedAs(context, member.tag);
+  return read ? Offer::Taken : Offer::Failed;
 }
 
 // Reads an element's children up to its end tag: members in any order, each at most once, except

@@ -12,6 +12,11 @@
 inline constexpr char kSoap11[] = "http://schemas.xmlsoap.org/soap/envelope/";
 inline constexpr char kSoap12[] = "http://www.w3.org/2003/05/soap-envelope";
 
+// An answer captured from a real service.
+inline std::string Captured(const std::string& name) {
+  return ReadFile(KOVRA_SOURCE_DIR "/tests/wire/" + name + ".xml");
+}
+
 inline std::string Element(const std::string& tag, const std::string& content,
                            const std::string& attributes = "") {
   return '<' + tag + (attributes.empty() ? "" : ' ' + attributes) + '>' + content + "</" + tag +

@@ -102,6 +102,15 @@ TEST(Reader, VectorItemsMayBeNilSharedOrDefinedLater) {
   EXPECT_EQ(*candidates->items.at(1)->SubjectName, "text");
 }
 
+TEST(Reader, AnItemIsKnownByItsNamespaceNotItsSpelling) {
+  const Reading context(
+      "<a><ns3:int>1</ns3:int><ns3:int xmlns:ns3='urn:other'>0</ns3:int>"
+      "<ns4:int xmlns:ns4='http://schemas.microsoft.com/2003/10/Serialization/Arrays'>2</ns4:int>"
+      "<ns4:int>0</ns4:int></a>");
+  EXPECT_EQ(kovra::soap_in_ns3__ArrayOfint(context, "a", nullptr, nullptr)->items,
+            (std::vector{1, 2}));
+}
+
 TEST(Reader, AVectorTakesOneRunOfItems) {
   const Reading context("<n>1</n><n>2</n><other/>");
   EXPECT_EQ(*kovra::soap_in_std__vectorTemplateOfint(context, "n", nullptr, nullptr),

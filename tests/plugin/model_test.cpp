@@ -6,6 +6,7 @@
 
 #include "framework/properties/check_box.h"
 #include "plugin/kovra_model.h"
+#include "plugin/list_file.h"
 #include "tests/plugin/host.h"
 
 namespace {

@@ -11,11 +11,6 @@ inline std::string ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(file), {}};
 }
 
-// An answer captured from a real service.
-inline std::string Captured(const std::string& name) {
-  return ReadFile(KOVRA_SOURCE_DIR "/tests/wire/" + name + ".xml");
-}
-
 inline std::string Repeat(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;

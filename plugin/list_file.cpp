@@ -1,7 +1,7 @@
-#include "plugin/name_list.h"
+#include "plugin/list_file.h"
 
 #include <algorithm>
-#include <utility>
+#include <string_view>
 
 #include "sysutils/platform/platform.h"
 
@@ -26,14 +26,6 @@ bool StaysInFolder(std::string_view path) {
 }
 
 }  // namespace
-
-NameList::NameList(std::vector<std::string> names) : m_sortedNames(std::move(names)) {
-  std::ranges::sort(m_sortedNames);
-}
-
-bool NameList::Contains(std::string_view name) const {
-  return std::binary_search(m_sortedNames.begin(), m_sortedNames.end(), name);
-}
 
 std::string ReadListFile(const std::string& fileName) {
   return StaysInFolder(fileName) ? SysUtils::ReadTextFile(kListFolder + fileName) : std::string();
