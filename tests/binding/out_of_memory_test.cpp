@@ -40,7 +40,7 @@ TEST(OutOfMemory, EachAllocationOfReferencesAndFaults) {
 }
 
 TEST(OutOfMemory, TheFaultAccessorsAlwaysGiveASlot) {
-  for (const short version : {1, 2}) {
+  for (const short version : {short{1}, short{2}}) {
     for (const auto accessor :
          {soap_faultcode, soap_faultsubcode, soap_faultstring, soap_faultdetail}) {
       bool failed = true;
