@@ -30,11 +30,16 @@ bool Count(soap* context, const Type& type, const void* wrapper) {
 }
 
 bool BeginAnswer(soap* context) {
-  if ((context->error = soap_begin_recv(context)) || soap_envelope_begin_in(context)) return false;
-  // The runtime lets any XML through without an envelope, an HTML page included.
-  if (context->version == 0) {
-    const bool isHttpError = context->status && !IsHttpSuccess(context->status);
-    context->error = isHttpError ? context->status : SOAP_TAG_MISMATCH;
+  context->error = soap_begin_recv(context);
+  if (context->error) return false;
+
+  // The runtime lets any XML through without an envelope, an HTML page included, and calls the lack
+  // of any element by the HTTP status, even when that is 200.
+  if (!soap_peek_element(context) && !soap_envelope_begin_in(context) && context->version == 0) {
+    context->error = SOAP_TAG_MISMATCH;
+  }
+  if (context->error) {
+    if (context->status && !IsHttpSuccess(context->status)) context->error = context->status;
     return false;
   }
   return !soap_recv_header(context) && !soap_body_begin_in(context);

@@ -167,7 +167,7 @@ class CMetadataModelBase1 : public IPluginModel2, protected SysUtils::AprThreadW
   void CancelReconnection();
   void ForgetRequests();
   void SendEvent(u32 code);
-  bool IsOwnThread() const;
+  bool CanWaitForWorker() const;
 
   std::vector<CMetadataChannel>* FindChannelList(u64 parentId);
   const PropertySet& FindChannelProperties(const std::string& channelType) const;

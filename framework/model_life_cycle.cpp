@@ -34,7 +34,13 @@ class ThreadMark {
 // The host's side.
 
 void* CMetadataModelBase1::Destroy(unsigned flags) {
-  if (IsOwnThread()) return nullptr;
+  if (!CanWaitForWorker()) {
+    // The model has to stay, but a host that used `delete` cannot know, and expects silence.
+    SetDataCallback(nullptr, nullptr);
+    SetEventCallback(nullptr, nullptr);
+    Disconnect(false);
+    return nullptr;
+  }
   Uninitialize();
   void* const address = this;
   if (flags & kFreeMemory) {
@@ -47,7 +53,7 @@ void* CMetadataModelBase1::Destroy(unsigned flags) {
 
 bool CMetadataModelBase1::Initialize() {
   // An Uninitialize may hold the lock while it waits for this very thread.
-  if (IsOwnThread()) return IsRunning();
+  if (!CanWaitForWorker()) return IsRunning();
 
   ScopedLock lock(&m_lifeCycleLock);
   if (m_initialized) return true;
@@ -60,7 +66,7 @@ bool CMetadataModelBase1::Initialize() {
 }
 
 bool CMetadataModelBase1::Uninitialize() {
-  if (IsOwnThread()) return false;
+  if (!CanWaitForWorker()) return false;
 
   ScopedLock lock(&m_lifeCycleLock);
   // The worker disconnects on its way out.
@@ -78,7 +84,7 @@ bool CMetadataModelBase1::Connect(bool wait) {
     u64 disconnectsBefore = 0;
     {
       ScopedLock lock(&m_queueLock);
-      if (wait && m_serving && !IsOwnThread()) served.emplace(false);
+      if (wait && m_serving && CanWaitForWorker()) served.emplace(false);
       m_messageQueue.Push(CMetadataMessage::kConnect, 0, served ? &*served : nullptr);
       if (!served) SetAutoReconnect(true);
       disconnectsBefore = m_disconnectCount;
@@ -98,7 +104,7 @@ bool CMetadataModelBase1::Disconnect(bool wait) {
     {
       ScopedLock lock(&m_queueLock);
       CancelReconnection();
-      if (wait && m_serving && !IsOwnThread()) served.emplace(false);
+      if (wait && m_serving && CanWaitForWorker()) served.emplace(false);
       m_messageQueue.Push(CMetadataMessage::kDisconnect, 0, served ? &*served : nullptr);
     }
     if (served) served->Wait();
@@ -130,9 +136,9 @@ void CMetadataModelBase1::ForgetRequests() {
   m_messageQueue.clear();
 }
 
-bool CMetadataModelBase1::IsOwnThread() const {
+bool CMetadataModelBase1::CanWaitForWorker() const {
   const DWORD thread = GetCurrentThreadId();
-  return thread == m_workerThread || thread == m_postingThread;
+  return thread != m_workerThread && thread != m_postingThread && !SysUtils::IsProcessEnding();
 }
 
 // The worker's side.

@@ -2,7 +2,7 @@
 // handed to a host's author as it is.
 //
 // Throughout:
-//  - A host may call any operation from any of its threads.
+//  - A host may call any operation from any of its threads, but none while it destroys the model.
 //  - An operation answers false when it fails, when a pointer that it needs is null, and when n is
 //    above the count that the matching count operation reports.
 //  - Text fields are NUL-terminated, and a longer text is cut to fit. Texts are compared exactly.
@@ -31,7 +31,8 @@ inline constexpr std::uint32_t EVENT_CONNECTION_RESTORE = 3601;
 
 // The callbacks run on the model's own threads, with no lock held. They may call the model, but it
 // will not wait for itself: in a callback, Connect and Disconnect do not wait, and the model can
-// be neither uninitialized nor destroyed.
+// be neither uninitialized nor destroyed. The same holds once Windows has ended the threads of an
+// exiting process. Do not stop a model from DllMain at any other time: no thread can end there.
 //
 // `text` is NUL-terminated and valid during the call; `length` leaves the NUL out.
 using DataCallback = void (*)(std::uint64_t modelId, std::uint64_t channelId, const char* text,
@@ -166,9 +167,11 @@ class IPluginModel1 {
   static constexpr unsigned kFreeMemory = 1;
 
   // Slot 0. Uninitializes and destroys the model, and frees it when kFreeMemory is set; answers the
-  // address that it had, or null when it may not. This is the shape of Microsoft's deleting
-  // destructor, so `delete model` arrives here from a host that declares a virtual destructor in
-  // this place. GCC would give such a destructor two slots and move all the others.
+  // address that it had. Where it may not, it only falls silent, and answers null.
+  //
+  // This is the shape of Microsoft's deleting destructor, so `delete model` arrives here from a
+  // host that declares a virtual destructor in this place. GCC would give such a destructor two
+  // slots and move all the others.
   virtual void* Destroy(unsigned flags) = 0;
 
   // Slots 1 and 2. Start and stop the model's worker. After Uninitialize the model is disconnected,

@@ -47,7 +47,7 @@ std::string CKovraReceiver::FormatTimeStamp(const std::time_t* time) {
   if (!time || !IsConvertible(*time)) return {};
 
   // The server may send UTC without a zone, which the parser takes for local time; adding the
-  // standard offset once more gives the wall-clock time of the alarm.
+  // standard offset once more gives the time of the alarm on the local clock, in standard time.
   std::tm fields = SysUtils::Timestamp::FromTimeT(*time).ToUtcTm();
   const std::time_t asLocal = _mktime64(&fields);  // Fails on Windows in the first hours of 1970.
   const std::time_t shifted = *time + (asLocal == -1 ? -SysUtils::LocalBias() : *time - asLocal);

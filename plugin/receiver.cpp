@@ -1,5 +1,6 @@
 #include "plugin/receiver.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "binding/binding.h"
@@ -64,9 +65,10 @@ void CKovraReceiver::Run() {
   Progress progress;
 
   const auto askForNewest = [&](SoapSession& session) {
-    return CallGetLastAlarmID(session, m_endpoint.c_str(), &progress.lastId);
+    return CallGetLastAlarmID(session, m_endpoint.c_str(), &progress.firstId);
   };
   while (KeepRunning() && !Attempt(askForNewest)) SleepMs(kLongestSleepMs);
+  progress.lastId = progress.firstId;
 
   while (KeepRunning()) {
     const auto start = static_cast<std::int64_t>(SysUtils::GetSystemMilliseconds());
@@ -111,7 +113,7 @@ void CKovraReceiver::FetchNew(Progress& progress, const std::vector<int>& ids) {
   std::vector<int> failed;
   for (const int& id : ids) {
     if (Deliver(progress, id)) {
-      lastId = id;
+      lastId = std::max(id, progress.firstId);  // Asking from further back would replay history.
       if (&id != &ids.back()) SleepMs(static_cast<std::uint32_t>(spacingMs));
     } else {
       failed.push_back(id);
@@ -125,17 +127,18 @@ void CKovraReceiver::FetchNew(Progress& progress, const std::vector<int>& ids) {
   progress.lastId = lastId;
 }
 
-// Whether the alarm has now been delivered, be it just now or before.
+// Whether the alarm is now dealt with, be it just now or before.
 bool CKovraReceiver::Deliver(Progress& progress, int id) {
-  return progress.delivered.Contains(id) || Attempt([&](SoapSession& session) {
-           kovra::ns4__VistrelAlarm* record = nullptr;
-           const int status = CallGetAlarm(session, m_endpoint.c_str(), id, &record);
-           if (status != SOAP_OK) return status;
-           const std::string text = FormatAlarm(record);
-           progress.delivered.Record(
-               id, [&] { CMetadataModelBase1::PostText(text.c_str(), text.size(), m_owner); });
-           return status;
-         });
+  if (id == progress.firstId || progress.delivered.Contains(id)) return true;
+  return Attempt([&](SoapSession& session) {
+    kovra::ns4__VistrelAlarm* record = nullptr;
+    const int status = CallGetAlarm(session, m_endpoint.c_str(), id, &record);
+    if (status != SOAP_OK) return status;
+    const std::string text = FormatAlarm(record);
+    progress.delivered.Record(
+        id, [&] { CMetadataModelBase1::PostText(text.c_str(), text.size(), m_owner); });
+    return status;
+  });
 }
 
 CKovraReceiver::Pause CKovraReceiver::PauseAfterCycle(double intervalMs, std::int64_t startMs,

@@ -54,6 +54,7 @@ class CKovraReceiver : private SysUtils::AprThreadWorker {
  private:
   // How far one run has come.
   struct Progress {
+    int firstId = 0;  // The server's newest alarm when the run began, which is not delivered.
     int lastId = 0;
     AlarmLedger delivered;
     std::map<int, int> passedOver;  // From an id that no query will list again to its tries left.

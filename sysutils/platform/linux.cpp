@@ -92,4 +92,6 @@ std::string ReadTextFile(const std::string& path) {
   return text;
 }
 
+bool IsProcessEnding() { return false; }
+
 }  // namespace SysUtils

@@ -16,4 +16,8 @@ namespace SysUtils {
 // Empty when the file cannot be read.
 std::string ReadTextFile(const std::string& path);
 
+// Whether the system has already ended every other thread, as Windows does before it runs the
+// destructors of a process's DLLs.
+bool IsProcessEnding();
+
 }  // namespace SysUtils

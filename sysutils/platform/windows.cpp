@@ -14,4 +14,10 @@ std::string ReadTextFile(const std::string& path) {
   }
 }
 
+bool IsProcessEnding() {
+  // Documented, but in no header.
+  const FARPROC ask = GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlDllShutdownInProgress");
+  return ask && reinterpret_cast<BOOLEAN(WINAPI*)()>(reinterpret_cast<void (*)()>(ask))();
+}
+
 }  // namespace SysUtils

@@ -186,6 +186,8 @@ TEST(Call, GivesAnErrorCodeAndNoResultForABadAnswer) {
     soap_mode mode = 0;
   } cases[] = {
       {"", SOAP_EOF},
+      {Http(" "), SOAP_EOF},
+      {Http("hello"), SOAP_NO_TAG},
       {Http("<html>gone</html>", "404 Not Found", "text/html"), 404},
       {Http("<html>oops</html>", "500 Error", "text/html"), 500},
       {Http("<html>hello</html>"), SOAP_TAG_MISMATCH},

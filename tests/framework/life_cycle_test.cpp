@@ -174,7 +174,6 @@ TEST_F(LifeCycle, ACallbackIsNeverMadeToWaitForItself) {
     EXPECT_TRUE(model.Initialize());
     EXPECT_TRUE(model.Connect(true));
     EXPECT_FALSE(model.Uninitialize());
-    EXPECT_EQ(model.Destroy(TestModel::kFreeMemory), nullptr);
     return true;
   };
   In("text", [&] { return callBack(model); });
@@ -184,6 +183,15 @@ TEST_F(LifeCycle, ACallbackIsNeverMadeToWaitForItself) {
   Post("text");
   EXPECT_EQ(Settled(), "OnInitialize OnConnect text");
   model.SetEventCallback(nullptr, nullptr);
+}
+
+TEST_F(LifeCycle, DestroyedFromACallbackItOnlyFallsSilent) {
+  In("text", [&] { return model.Destroy(TestModel::kFreeMemory) == nullptr; });
+  model.Initialize();
+  model.Connect(true);
+  Settled();
+  Post("text");
+  EXPECT_EQ(Settled(), "text OnDisconnect");
 }
 
 TEST_F(LifeCycle, PostedTextsReachTheHookOrBecomeEvents) {

@@ -25,6 +25,12 @@ std::string Story(Texts requests) {
   return story;
 }
 
+std::string IdsAnswer(std::initializer_list<int> ids) {
+  std::string items;
+  for (const int id : ids) items += Replace("<d4p1:int>#</d4p1:int>", "#", std::to_string(id));
+  return Replace(StandInServer::IdsAnswer(0, 0), "<d4p1:int>0</d4p1:int>", items);
+}
+
 TEST_F(EndToEnd, EachChannelGetsItsAlarmsWithTheirFlags) {
   ListFolder::Write("blacklist.txt", "Zed\r\n\r\nMax \r\nZo\xC3\xAB O'Neil & Co");
   ListFolder::Write("whitelist.txt", "Zo\xC3\xAB O'Neil & Co\nMax\n");
@@ -99,7 +105,7 @@ TEST_F(EndToEnd, APassedOverAlarmIsFetchedThreeMoreTimes) {
   ConnectAndWait();
   const std::string report = StderrOf([&] {
     server.Raise({}, 3);
-    WaitForPolls(7);
+    WaitForPolls(8);
     host.model.Uninitialize();
   });
   EXPECT_EQ(Story(Requests()),
@@ -131,13 +137,7 @@ TEST_F(EndToEnd, IdsOutOfOrderOrListedTwiceAreDeliveredOnce) {
   int tries = 0;
   Meddle([&](const std::string& request, Exchange& exchange) {
     if (request == "since 0") {
-      std::string items;
-      for (const char* id : {"4", "3", "3", "1"}) items += Replace("<a:int>#</a:int>", "#", id);
-      exchange.answer = StandInServer::Response(
-          "GetAlarmIDSince",
-          "<GetAlarmIDSinceResult "
-          "xmlns:a='http://schemas.microsoft.com/2003/10/Serialization/Arrays'>" +
-              items + "</GetAlarmIDSinceResult>");
+      exchange.answer = IdsAnswer({4, 3, 3, 1});
     }
     if (request == "last") server.Raise({}, 4);
     if (request == "get 1" && ++tries == 1) exchange.answer.clear();
@@ -148,6 +148,17 @@ TEST_F(EndToEnd, IdsOutOfOrderOrListedTwiceAreDeliveredOnce) {
   host.model.Uninitialize();
   EXPECT_EQ(Story(Requests()), "last, since 0, get 4, get 3, get 1, since 3, get 1, since 4");
   EXPECT_EQ(host.Deliveries(), "1:4 1:3 1:1");
+}
+
+TEST_F(EndToEnd, AnOldIdDoesNotBringBackTheHistory) {
+  Meddle([&](const std::string& request, Exchange& exchange) {
+    if (request == "since 5") exchange.answer = IdsAnswer({5, 2});
+  });
+  host.AddChannel(1);
+  server.Raise({}, 5);
+  ConnectAndWait();
+  WaitForPolls();
+  EXPECT_EQ(Story(Requests()), "last, since 5, get 2, since 5");
 }
 
 TEST_F(EndToEnd, AnAnswerWithoutItsResultIsAReportedFailure) {
@@ -162,7 +173,7 @@ TEST_F(EndToEnd, AnAnswerWithoutItsResultIsAReportedFailure) {
   const std::string report = StderrOf([&] {
     ConnectAndWait();
     server.Raise({});
-    WaitForPolls(3);
+    WaitForPolls(4);
     host.model.Uninitialize();
   });
   EXPECT_EQ(host.Deliveries(), "1:6");
@@ -182,7 +193,7 @@ TEST_F(EndToEnd, ACallbackThatThrowsCostsNoOtherDelivery) {
   host.AddChannel(2);
   ConnectAndWait();
   server.Raise({}, 2);
-  WaitForPolls(3);
+  WaitForPolls(4);
   host.model.Uninitialize();
   EXPECT_EQ(calls, 4);
 }

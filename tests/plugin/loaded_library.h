@@ -24,8 +24,9 @@ class LoadedLibrary : public testing::Test {
     WaitForPolls(1);
   }
 
-  // Waits for further id queries. The second shows that the cycle of the first is over.
-  void WaitForPolls(int more = 2) {
+  // Waits for further id queries. Three see a new alarm through: the first may have been answered
+  // before it was raised, and the third shows that the cycle of the second is over.
+  void WaitForPolls(int more = 3) {
     const auto polls = [&] {
       return std::ranges::count_if(Requests(), [](auto& r) { return r.starts_with("since"); });
     };

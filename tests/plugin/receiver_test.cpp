@@ -7,6 +7,8 @@
 
 #include "binding/binding.h"
 #include "examples/stand_in_server.h"
+#include "tests/framework/test_model.h"
+#include "tests/support/eventually.h"
 #include "tests/support/printed.h"
 #include "tests/support/scoped_time_zone.h"
 
@@ -93,6 +95,32 @@ TEST(Receiver, StartsOnlyWithAPortAndOnlyOnce) {
   EXPECT_FALSE(receiver.Start("127.0.0.1", server.Port(), 1));
 }
 
+TEST(Receiver, SpreadsAlarmsOverTheCycleAndTriesAgainAfterAnException) {
+  StandInServer server([&server](const StandInServer::Exchange& exchange) {
+    if (exchange.operation == "GetLastAlarmID") server.Raise({}, 2);
+  });
+  // Alarm 2 throws at first, and so comes again in the second cycle.
+  std::vector<std::uint64_t> postedAt;
+  std::atomic<int> posts = 0;
+  Journal journal;
+  TestModel owner;
+  owner.hook = [&](const std::string& text) {
+    if (!text.starts_with("1Alarm Id=")) return true;
+    postedAt.push_back(SysUtils::GetSystemMilliseconds());
+    if (++posts == 2) throw std::bad_alloc();
+    return journal.Add(text.substr(10, 1));
+  };
+  CKovraReceiver receiver(&owner);
+  const std::uint64_t start = SysUtils::GetSystemMilliseconds();
+  ASSERT_TRUE(receiver.Start("127.0.0.1", server.Port(), 400));
+  ASSERT_TRUE(Eventually([&] { return posts == 3; }));
+  receiver.Stop();
+
+  EXPECT_EQ(journal.Take(), "1 2");
+  EXPECT_GE(postedAt[1] - postedAt[0], 180u);
+  EXPECT_GE(postedAt[2] - start, 380u);
+}
+
 TEST(AlarmLedger, RemembersIdsInAnyOrderAndForgetsOnlyOldOnes) {
   AlarmLedger ledger;
   for (const int id : {3, 1, INT_MAX, 2, 5, INT_MIN}) ledger.Record(id, [] {});
@@ -132,18 +160,20 @@ TEST(SoapSession, AnEmptyAddressLeavesTheStandardStreamsAlone) {
 }
 
 TEST(SoapSession, AnAnswerThatNeverEndsIsGivenUp) {
-  for (const bool trickles : {false, true}) {
-    const StandInServer server([&](const StandInServer::Exchange& exchange) {
-      const std::string blanks(trickles ? 1 : 1 << 20, ' ');
+  for (const std::size_t packet : {1, 1 << 20}) {
+    std::size_t sent = 0;
+    StandInServer server([&](const StandInServer::Exchange& exchange) {
+      const std::string blanks(packet, ' ');
       exchange.peer.Send("HTTP/1.1 200 OK\r\n\r\n");
-      while (exchange.peer.Send(blanks)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      for (; exchange.peer.Send(blanks); sent += packet) SysUtils::SleepMs(1);
     });
     SoapSession session;
-    // Only one limit at a time, and the slow one shortened; without a limit it stays without.
-    int& limit = session.GetSoap()->transfer_timeout;
-    limit = trickles ? std::min(limit, 1) : 0;
-    session.GetSoap()->recv_maxlength /= 16;
-    EXPECT_NE(AskForLastId(session, "127.0.0.1", server), SOAP_OK);
+    // The trickle meets the time limit, which is shortened if there is one; the flood meets none.
+    int& seconds = session.GetSoap()->transfer_timeout;
+    seconds = packet == 1 ? std::min(seconds, 1) : 0;
+    EXPECT_EQ(AskForLastId(session, "127.0.0.1", server), SOAP_EOF);
+    server.GoAway();
+    EXPECT_LT(sent, 128u << 20);
   }
 }
 

@@ -64,7 +64,7 @@ TEST_P(ServerFault, CostsNoAlarm) {
   host.AddChannel(1);
   server.Raise({});
   ConnectAndWait();
-  WaitForPolls(3);
+  WaitForPolls(4);
   server.Raise({});
   WaitForPolls();
   host.model.Uninitialize();
@@ -104,7 +104,7 @@ TEST_F(AbsentServer, IsPolledUntilItComesBack) {
   server.Raise({}, 2);
   BeRefused();
   server.ComeBack();
-  WaitForPolls(3);
+  WaitForPolls(4);
   EXPECT_EQ(host.Deliveries(), "1:1 1:2 1:3");
   EXPECT_EQ(host.Events(), Texts{"3601"});
 }
