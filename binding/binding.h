@@ -58,7 +58,7 @@ const char* soap_ns4__CameraTypes2s(struct soap*, ns4__CameraTypes value);
 KOVRA_REGISTRY
 
 // Has the item at `index` of a vector filled, at the end of the message, from the element of that
-// id. soap_container_insert is what then fills it.
+// id. soap_container_insert fills it at once.
 void* soap_container_id_forward(struct soap*, const char* id, void* vector, std::size_t index,
                                 int itemType, int vectorType, std::size_t itemSize,
                                 unsigned holdsPointers);

@@ -1,6 +1,6 @@
 #include "binding/call.h"
 
-#include "binding/out_of_memory.h"
+#include "binding/allowance.h"
 #include "binding/readers/readers.h"
 
 namespace codec {
@@ -72,7 +72,7 @@ void Receive(soap* context, const Type& type, void* response) {
 
 int Call(soap* context, const char* endpoint, const char* action, const Type& wrapperType,
          const void* wrapper, const Type& responseType, void* response) {
-  ForgetOutOfMemory(context);
+  StartAfresh(context);
   if (response) Reset(context, responseType, response);
 
   const bool sent = Count(context, wrapperType, wrapper) &&

@@ -47,7 +47,10 @@ constexpr Form kDetailObject = {
     Kind::Literal,
     [](soap* context, const Type&, const char*, void* location, const char*) {
       auto& detail = *static_cast<SOAP_ENV__Detail*>(location);
+      const bool isReference = IsReference(context);
       detail.fault = soap_getelement(context, &detail.__type);
+      // A C string that is yet to come has no address, only a place in a waiting list.
+      if (isReference && (detail.__type == 4 || detail.__type == 5)) detail.fault = nullptr;
       if (!detail.fault) detail.__type = 0;
       return context->error ? nullptr : location;
     },

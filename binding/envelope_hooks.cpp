@@ -47,8 +47,13 @@ void soap_header(soap* context) { Ensure(context, context->header, KOVRA_TYPE(SO
 void soap_serializeheader(soap*) {}
 
 int soap_getheader(soap* context) {
+  const unsigned level = context->level;
   context->part = SOAP_IN_HEADER;
   context->header = soap_in_SOAP_ENV__Header(context, "SOAP-ENV:Header", nullptr, nullptr);
+  // The runtime takes any mismatch for "no header", and would look for the Body right there.
+  if (context->error == SOAP_TAG_MISMATCH && context->level != level) {
+    context->error = SOAP_SYNTAX_ERROR;
+  }
   context->part = SOAP_END_HEADER;
   return context->header == nullptr;
 }

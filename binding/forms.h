@@ -1,6 +1,8 @@
 // Which reader, writer, reset and marking each family of types uses.
 #pragma once
 
+#include <ctime>
+
 #include "binding/lifetime.h"
 #include "binding/readers/readers.h"
 #include "binding/type.h"
@@ -8,9 +10,11 @@
 
 namespace codec {
 
-template <class T, auto runtimeReader, auto runtimeWriter>
-inline constexpr Form kNumber = {Kind::Value, ReadNumber<T, runtimeReader>,
+template <class T, auto runtimeReader, auto runtimeWriter, bool isTime = false>
+inline constexpr Form kNumber = {Kind::Value, ReadNumber<T, runtimeReader, isTime>,
                                  WriteNumber<T, runtimeWriter>, ResetToZero, MarkNothing};
+
+inline constexpr Form kTime = kNumber<std::time_t, soap_indateTime, soap_outdateTime, true>;
 
 // clang-format off
 inline constexpr Form

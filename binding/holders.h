@@ -2,12 +2,35 @@
 #pragma once
 
 #include <new>
+#include <string>
+#include <type_traits>
 #include <vector>
 
-#include "binding/out_of_memory.h"
+#include "binding/allowance.h"
 #include "binding/type.h"
 
 namespace codec {
+
+// How much a copy of the value allocates.
+template <class T>
+std::size_t HeapBytes(const T& value) {
+  std::size_t bytes = 0;
+  if constexpr (std::is_same_v<T, std::string>) {
+    bytes = value.size();
+  } else if constexpr (requires { value.errorInfo; }) {
+    bytes = value.errorInfo.size();
+  } else if constexpr (requires { value.items; }) {
+    for (const auto& item : value.items)
+      bytes += sizeof(item) + HeapBytes(item);  // NOLINT(bugprone-sizeof-expression)
+  }
+  return bytes;
+}
+
+template <class T>
+void Assign(soap* context, T& target, const void* source) {
+  const T& value = *static_cast<const T*>(source);
+  if (!context || Spend(context, HeapBytes(value))) Allocating(context, [&] { target = value; });
+}
 
 template <class T>
 inline constexpr Holder kHolder = {
@@ -19,7 +42,7 @@ inline constexpr Holder kHolder = {
       count < 0 ? delete static_cast<T*>(objects) : delete[] static_cast<T*>(objects);
     },
     [](soap* context, int, int, void* target, std::size_t, const void* source, void**) {
-      Allocating(context, [&] { *static_cast<T*>(target) = *static_cast<const T*>(source); });
+      Assign(context, *static_cast<T*>(target), source);
     },
 };
 
@@ -52,8 +75,7 @@ inline constexpr VectorAccess kVectorAccess = {
     [](void* vector) { static_cast<Vector*>(vector)->clear(); },
     [](soap* context, int, int, void* vector, std::size_t index, const void* source, void**) {
       Vector& items = *static_cast<Vector*>(vector);
-      if (index >= items.size()) return;
-      Allocating(context, [&] { items[index] = *static_cast<const Item*>(source); });
+      if (index < items.size()) Assign(context, items[index], source);
     },
 };
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "binding/out_of_memory.h"
+#include "binding/allowance.h"
 
 namespace codec {
 

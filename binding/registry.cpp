@@ -113,8 +113,12 @@ int soap_fdelete(soap* /*context*/, soap_clist* record) {
 void* soap_container_id_forward(soap* context, const char* id, void* vector, std::size_t index,
                                 int itemType, int vectorType, std::size_t itemSize,
                                 unsigned holdsPointers) {
-  return soap_id_forward(context, id, vector, index, itemType, vectorType, itemSize, holdsPointers,
-                         soap_container_insert, nullptr);
+  const Type* type = Find(vectorType);
+  if (!type || !type->vector) return nullptr;
+  // Recorded as a wait for the item's own type. Under the vector's, the runtime would not see that
+  // the array is incomplete, and might copy it too early.
+  return soap_id_forward(context, id, vector, index, itemType, itemType, itemSize, holdsPointers,
+                         type->vector->insert, nullptr);
 }
 
 void soap_container_insert(soap* context, int itemType, int vectorType, void* vector,

@@ -7,10 +7,11 @@
 
 #include <stdsoap2.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
-#include "binding/out_of_memory.h"
+#include "binding/allowance.h"
 
 static void* NotingMalloc(const soap* context, std::size_t size) {
   void* memory = std::malloc(size);
@@ -26,6 +27,40 @@ static void CopyText(char* buffer, std::size_t size, const char* text) {
 }
 #undef soap_strcpy
 #define soap_strcpy CopyText
+
+// Without timegm the runtime goes through C functions that on Windows know only the years 1970 to
+// 3000, and turns every other date, such as an expiry date of "never", into the last second of
+// 1969.
+#ifndef HAVE_TIMEGM
+static time_t UtcSeconds(const tm* fields) {
+  using namespace std::chrono;
+  if (std::abs(fields->tm_year + 0LL) > 10'000 || std::abs(fields->tm_mon + 0LL) > 12) return -1;
+  const sys_days month = year(1900 + fields->tm_year) / January / 1 + months(fields->tm_mon);
+  const sys_seconds time = month + days(fields->tm_mday - 1LL) + hours(fields->tm_hour) +
+                           minutes(fields->tm_min) + seconds(fields->tm_sec);
+  return time.time_since_epoch().count();
+}
+
+static time_t LocalOrUtcSeconds(tm* fields) {
+  return fields->tm_year >= 70 && fields->tm_year < 1100 ? mktime(fields) : UtcSeconds(fields);
+}
+
+// The calendar repeats every 400 years, so any time can be moved to where gmtime works.
+static tm* UtcFields(const time_t* time) {
+  constexpr time_t kCycle = 146'097LL * 86'400;
+  const time_t within = (*time % kCycle + kCycle) % kCycle;
+  tm* fields = gmtime(&within);
+  const time_t cycles = (*time - within) / kCycle;
+  if (!fields || cycles < -5 || cycles > 20) return nullptr;
+  fields->tm_year += 400 * cycles;
+  return fields->tm_year >= -1900 && fields->tm_year <= 8099 ? fields : nullptr;
+}
+
+#define HAVE_TIMEGM
+#define timegm UtcSeconds
+#define mktime LocalOrUtcSeconds
+#define gmtime UtcFields
+#endif
 
 // While it connects, the runtime waits only for its socket to become writable. Windows reports a
 // refusal in the third set, so each would otherwise cost the whole connect time-out.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "binding/allowance.h"
 #include "binding/readers/readers.h"
 
 namespace codec {
@@ -64,6 +65,11 @@ bool IsTooDeep(soap* context) {
 }
 
 void* Read(soap* context, const Type& type, const char* tag, void* location, const char* xsiType) {
+  // Every element below the top level comes by here, already peeked at.
+  if (const int marks = (*context->id != '\0') + IsReference(context)) {
+    if (!Spend(context, marks == 1 ? kCostOfIdOrReference : kCostOfChainedReference))
+      return nullptr;
+  }
   return type.virtuals && location ? type.virtuals->read(location, context, tag, xsiType)
                                    : type.form->read(context, type, tag, location, xsiType);
 }

@@ -13,17 +13,26 @@ Reader ReadBool, ReadCameraType, ReadCString, ReadQNameCString, ReadString, Read
 // In record_reader.cpp.
 Reader ReadPointer, ReadVector, ReadWrapper, ReadRecord, ReadRequestWrapper;
 
+inline bool IsStrict(const soap* context) { return (context->mode & SOAP_XML_STRICT) != 0; }
+
 // What an empty number element comes to: zero, or SOAP_TYPE in strict mode. Leaves any other error
 // as it is. Answers whether the value is now good.
 bool ForgiveEmpty(soap*, void* value, std::size_t size);
 
-template <class T, T* (*runtimeReader)(soap*, const char*, T*, const char*, int)>
+template <class T, T* (*runtimeReader)(soap*, const char*, T*, const char*, int), bool isTime>
 void* ReadNumber(soap* context, const Type& type, const char* tag, void* location,
                  const char* xsiType) {
   // Made here, since the runtime does not hand out the one that it made for an empty element.
   if (!location) location = soap_malloc(context, sizeof(T));
-  if (!location) return nullptr;
+  if (!location || soap_peek_element(context)) return nullptr;
+
+  // Only in strict mode does the runtime object to child elements, which it otherwise reads as 0.
+  // That mode would also refuse nil, and the looser forms of a time.
+  const soap_mode borrowed = context->null || isTime || IsStrict(context) ? 0 : SOAP_XML_STRICT;
+  context->mode |= borrowed;
   const bool read = runtimeReader(context, tag, static_cast<T*>(location), xsiType, type.id);
+  context->mode &= ~borrowed;
+  if (context->error == SOAP_END_TAG) context->error = SOAP_TYPE;
   return read || ForgiveEmpty(context, location, sizeof(T)) ? location : nullptr;
 }
 
@@ -31,8 +40,6 @@ inline std::nullptr_t Fail(soap* context, int error) {
   context->error = error;
   return nullptr;
 }
-
-inline bool IsStrict(const soap* context) { return (context->mode & SOAP_XML_STRICT) != 0; }
 
 // Whether the current element stands for another one of the same message.
 inline bool IsReference(const soap* context) { return context->href[0] == '#'; }

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
+#include "binding/allowance.h"
 #include "binding/binding.h"
-#include "binding/out_of_memory.h"
 #include "binding/readers/readers.h"
 
 namespace codec {
@@ -31,10 +31,11 @@ void* ReadCode(soap* context, const Type& type, const char* tag, void* location,
                int (*convert)(soap*, const char*, T*)) {
   location = EnterObject(context, type, location);
   if (!location) return nullptr;
-  if (!IsReference(context) && convert(context, soap_value(context), static_cast<T*>(location))) {
-    return nullptr;
-  }
-  return EndElement(context, tag, ForwardReference(context, type, location));
+  if (IsReference(context))
+    return EndElement(context, tag, ForwardReference(context, type, location));
+  if (convert(context, soap_value(context), static_cast<T*>(location))) return nullptr;
+  const bool hasChild = context->body && soap_peek_element(context) != SOAP_NO_TAG;
+  return hasChild ? Fail(context, SOAP_TYPE) : EndElement(context, tag, location);
 }
 
 // The rest of an element that goes into a std::string.

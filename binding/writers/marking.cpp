@@ -31,7 +31,8 @@ void MarkVector(soap* context, const Type& type, const void* vector) {
 void MarkBlob(soap* context, const Type& type, const void* value) {
   const auto& blob = *static_cast<const kovra::xsd__base64Binary*>(value);
   const bool isNew = !soap_array_reference(context, &blob, blob.__ptr, blob.__size, type.id);
-  if (isNew && (blob.id || blob.type)) context->mode |= SOAP_ENC_DIME;
+  const bool mayAttach = isNew || (blob.__ptr && (context->omode & SOAP_ENC_MTOM));
+  if (mayAttach && (blob.id || blob.type)) context->mode |= SOAP_ENC_DIME;
 }
 
 void MarkMembers(soap* context, const Type& type, const void* object) {

@@ -2,8 +2,8 @@
 // elements.
 #include <string>
 
+#include "binding/allowance.h"
 #include "binding/binding.h"
-#include "binding/out_of_memory.h"
 #include "binding/writers/writers.h"
 
 namespace codec {
@@ -34,8 +34,11 @@ int WritePointer(soap* context, const Type& type, const char* tag, int id, const
   const Type& target = *type.target;
   const void* pointee = *static_cast<const void* const*>(value);
   const Bytes bytes = BytesOf(target, pointee);
-  id = soap_element_id(context, tag, id, pointee, bytes.data, bytes.size, xsiType, target.id,
-                       nullptr);
+  // In a literal message the runtime would drop an id that the caller chose.
+  if (id <= 0 || !pointee || (context->mode & SOAP_XML_TREE)) {
+    id = soap_element_id(context, tag, id, pointee, bytes.data, bytes.size, xsiType, target.id,
+                         nullptr);
+  }
   // Below zero, the runtime has written all there is to write: nothing, nil or a reference.
   return id < 0 ? context->error : Write(context, target, tag, id, pointee, xsiType);
 }

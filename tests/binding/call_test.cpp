@@ -196,7 +196,10 @@ TEST(Call, GivesAnErrorCodeAndNoResultForABadAnswer) {
       {Http(Envelope(Response("GetLastAlarmID", "1"))), SOAP_TAG_MISMATCH},
       {Http(Envelope(good + "<unknown/>")), SOAP_TAG_MISMATCH},
       {Http(Envelope(good, "<s:Header><a s:mustUnderstand='1'/></s:Header>")), SOAP_MUSTUNDERSTAND},
+      {Http(Envelope(good, Element("s:Header", Element("Envelope", Element("s:Body", good))))),
+       SOAP_SYNTAX_ERROR},
       {AlarmWith("<ns4:Id>abc</ns4:Id>"), SOAP_TYPE},
+      {AlarmWith("<ns4:Id><a>5</a></ns4:Id>"), SOAP_TYPE},
       {AlarmWith("<ns4:Id>2147483648</ns4:Id>"), SOAP_TYPE},
       {AlarmWith("<ns4:Id xsi:type='xsd:string'>1</ns4:Id>"), SOAP_TYPE},
       {AlarmWith("<ns4:FrameImage>*</ns4:FrameImage>"), SOAP_TYPE},
@@ -215,6 +218,39 @@ TEST(Call, GivesAnErrorCodeAndNoResultForABadAnswer) {
     const auto call = Alarm(answer, mode);
     EXPECT_EQ(call.status, status);
     EXPECT_EQ(call.response.GetAlarmResult, nullptr);
+  }
+}
+
+TEST(Call, ReferencesMayCostOnlySoMuch) {
+  const auto items = [](int count, const std::string& pattern) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+      all += Replace(Replace(pattern, "THIS", std::to_string(i)), "NEXT", std::to_string(i + 1));
+    }
+    return all;
+  };
+  const auto status = [](const std::string& strings) {
+    return Answered(kovra::soap_call___ns1__ListUsers,
+                    Http(Envelope(Response("ListUsers", strings))))
+        .status;
+  };
+  const std::string pair = "<ns3:string href='#THIS'/><ns3:string id='THIS'>NEXT</ns3:string>";
+  EXPECT_EQ(status(items(1000, pair)), SOAP_OK);
+  EXPECT_EQ(status(items(40'000, pair)), SOAP_EOM);
+  EXPECT_EQ(status(items(1000, "<ns3:string id='THIS' href='#NEXT'/>")), SOAP_EOM);
+  EXPECT_EQ(status(Element("ns3:string", std::string(1 << 20, 'x'), "id='a'") +
+                   Repeat("<ns3:string href='#a'/>", 15'000)),
+            SOAP_EOM);
+}
+
+TEST(Call, AnArrayIsCopiedOnlyOnceItsItemsAreThere) {
+  for (const std::string id : {"m", "1"}) {  // The runtime goes by the order of their hashes.
+    const Answered call(
+        soap_call___ns1__GetAlarmIDSince,
+        Http(Envelope(
+            Element("ns1:GetAlarmIDSinceResponse", "<ns1:GetAlarmIDSinceResult href='#p'/>") +
+            "<x id='p' href='#a'/><y id='a'><ns3:int id='" + id + "'>7</ns3:int></y>")));
+    EXPECT_EQ(call.response.GetAlarmIDSinceResult->items, std::vector{7});
   }
 }
 
