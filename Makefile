@@ -33,7 +33,7 @@ bench: build-bench
 fuzz: build-fuzz
 	mkdir -p build/fuzz/corpus
 	ulimit -s 2048 && build/fuzz/fuzz/answer_fuzzer -fork=$$(nproc) -ignore_timeouts=0 \
-	  -ignore_ooms=0 -print_funcs=0 -timeout=10 -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	  -ignore_ooms=0 -timeout=10 -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  -dict=fuzz/answer.dict -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 format:

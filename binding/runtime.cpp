@@ -8,6 +8,7 @@
 #include <stdsoap2.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,6 +28,27 @@ static void CopyText(char* buffer, std::size_t size, const char* text) {
 }
 #undef soap_strcpy
 #define soap_strcpy CopyText
+
+// A Content-ID of just "<" makes the runtime compute a length of -1, and index by it after a match.
+static int ComparePrefix(const char* a, const char* b, std::size_t length) {
+  return length == SIZE_MAX ? 1 : std::strncmp(a, b, length);
+}
+#define strncmp ComparePrefix
+
+// The runtime compares the input with a MIME boundary until they differ, not until the boundary
+// ends. NULs would lead it out of its buffer, where it then writes. So a text that it has put
+// together is followed by a byte that, being negative, equals no input.
+struct Ours {};
+static int AppendText(char* buffer, std::size_t size, const char* text, std::size_t limit, Ours) {
+  const std::size_t used = std::strlen(buffer), length = strnlen(text, limit);
+  if (used + length + 2 > size) return SOAP_ERR;
+  std::memcpy(buffer + used, text, length);
+  std::memcpy(buffer + used + length, "\0\x80", 2);
+  return SOAP_OK;
+}
+// In the runtime's own definition `Ours()` reads as a parameter, which makes that an unused
+// overload.
+#define soap_strncat(...) AppendText(__VA_ARGS__, Ours())
 
 // Without timegm the runtime goes through C functions that on Windows know only the years 1970 to
 // 3000, and turns every other date, such as an expiry date of "never", into the last second of

@@ -267,14 +267,15 @@ TEST(Call, FillsBlobsFromAttachmentsEvenInAVectorThatGrows) {
       Element("ns3:base64Binary", include) + Repeat(Element("ns3:base64Binary", "YQ=="), 40);
   const std::string envelope = Envelope(
       Response("GetAlarmFaces", Element("ns4:Images", images) + Element("ns4:Snapshot", include)));
+  const std::string raw = std::string("\r\n--B\0\0x", 8);  // Almost a boundary.
   const Answered call(kovra::soap_call___ns1__GetAlarmFaces,
                       Http("--B\r\nContent-Type: text/xml\r\n\r\n" + envelope +
-                               "\r\n--B\r\nContent-ID: <one>\r\n\r\nraw\r\n--B--\r\n",
+                               "\r\n--B\r\nContent-ID: <one>\r\n\r\n" + raw + "\r\n--B--\r\n",
                            "200 OK", "multipart/related; boundary=B"));
   ASSERT_EQ(call.status, SOAP_OK);
   const kovra::ns4__ImageList& list = *call.response.GetAlarmFacesResult;
-  EXPECT_EQ(BytesOf(*list.Snapshot), "raw");
-  EXPECT_EQ(BytesOf(list.Images->items.front()), "raw");
+  EXPECT_EQ(BytesOf(*list.Snapshot), raw);
+  EXPECT_EQ(BytesOf(list.Images->items.front()), raw);
   EXPECT_EQ(BytesOf(list.Images->items.back()), "a");
 }
 
