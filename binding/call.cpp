@@ -60,9 +60,8 @@ void Receive(soap* context, const Type& type, void* response) {
   if (!BeginAnswer(context)) return;
   if (!Get(context, type, type.name, response, "")) return ReadFault(context);
 
-  const bool hasBodyEnd = context->part != SOAP_NO_BODY;
-  if (soap_body_end_in(context) || (hasBodyEnd && !EndedAs(context, "Body")) ||
-      soap_envelope_end_in(context) || !EndedAs(context, "Envelope")) {
+  if (soap_body_end_in(context) || !EndedAs(context, "Body") || soap_envelope_end_in(context) ||
+      !EndedAs(context, "Envelope")) {
     return;
   }
   soap_end_recv(context);

@@ -193,6 +193,7 @@ TEST(Call, GivesAnErrorCodeAndNoResultForABadAnswer) {
       {Http("<html>hello</html>"), SOAP_TAG_MISMATCH},
       {Http("<GetAlarmResponse xmlns='http://tempuri.org/'/>"), SOAP_TAG_MISMATCH},
       {Http(Envelope("")), SOAP_NO_TAG},
+      {Http(Replace(Envelope(""), "<s:Body></s:Body>", "<s:Body/>" + good)), SOAP_SYNTAX_ERROR},
       {Http(Envelope(Response("GetLastAlarmID", "1"))), SOAP_TAG_MISMATCH},
       {Http(Envelope(good + "<unknown/>")), SOAP_TAG_MISMATCH},
       {Http(Envelope(good, "<s:Header><a s:mustUnderstand='1'/></s:Header>")), SOAP_MUSTUNDERSTAND},
