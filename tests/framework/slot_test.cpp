@@ -125,10 +125,11 @@ TEST(Slots, RunTheLifeCycleAndTheHooks) {
   EXPECT_TRUE(Slot(14, m, true));
   EXPECT_EQ(Read<u32>(16, m), 1u);
   EXPECT_TRUE(Slot(15, m, true));
-  Slot<void>(48, m, false);
+  model->afterArming = [&] { journal.Add("armed"); };
+  Slot<void>(48, m, true);
   EXPECT_TRUE(Slot(2, m));
   EXPECT_EQ(Slot<void*>(0, m, 1u), m);
-  EXPECT_EQ(journal.Take(), "OnInitialize OnConnect OnDisconnect OnUninitialize destroyed");
+  EXPECT_EQ(journal.Take(), "OnInitialize OnConnect OnDisconnect armed OnUninitialize destroyed");
 }
 
 TEST(Slots, DestroyUninitializesFirstAndFreesOnlyWhenAsked) {
