@@ -112,9 +112,7 @@ int IgnoreElement(soap* context, const Unit& unit) {
     const unsigned level = context->level;
     int type = 0;
     unit.getElement(context, &type);
-    const bool declined =
-        context->error == SOAP_TAG_MISMATCH && context->peeked && context->level == level;
-    if (!declined) return context->error;
+    if (!LeftUntouched(context, level)) return context->error;
   }
 
   context->peeked = 0;

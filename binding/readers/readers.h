@@ -44,6 +44,17 @@ inline std::nullptr_t Fail(soap* context, int error) {
 // Whether the current element stands for another one of the same message.
 inline bool IsReference(const soap* context) { return context->href[0] == '#'; }
 
+// Whether the error only says that what comes next is for someone else.
+inline bool IsDeclined(const soap* context) {
+  return context->error == SOAP_TAG_MISMATCH || context->error == SOAP_NO_TAG;
+}
+
+// Whether a reader that began at `level` declined without taking any input. The same errors from
+// further inside an element are failures.
+inline bool LeftUntouched(const soap* context, unsigned level) {
+  return IsDeclined(context) && context->peeked && context->level == level;
+}
+
 // The id under which the context's id table knows objects of the type.
 int IdInTable(const Type&);
 

@@ -19,11 +19,6 @@ int MatchElement(soap* context, const char* tag) {
   return context->error = soap_match_tag(context, context->tag, tag);
 }
 
-// Whether the error only says that what comes next is for someone else.
-bool IsDeclined(const soap* context) {
-  return context->error == SOAP_TAG_MISMATCH || context->error == SOAP_NO_TAG;
-}
-
 // Has the vector's last item filled, at the end of the message, from the object entered as `key`.
 bool ForwardLastItem(soap* context, const Type& type, void* vector, const char* key) {
   const bool holdsPointers = type.target->kind() == Kind::Pointer;
@@ -81,8 +76,7 @@ Offer OfferTo(soap* context, const Member& member, void* object) {
   if (*member.tag == '-') {
     const unsigned level = context->level;
     if (Read(context, type, member.tag, member.locate(object), nullptr)) return Offer::Taken;
-    const bool untouched = IsDeclined(context) && context->peeked && context->level == level;
-    return untouched ? Offer::Declined : Offer::Failed;
+    return LeftUntouched(context, level) ? Offer::Declined : Offer::Failed;
   }
 
   if (MatchElement(context, member.tag)) {

@@ -14,10 +14,11 @@ std::string ReadTextFile(const std::string& path) {
   }
 }
 
-bool IsProcessEnding() {
-  // Documented, but in no header.
-  const FARPROC ask = GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlDllShutdownInProgress");
-  return ask && reinterpret_cast<BOOLEAN(WINAPI*)()>(reinterpret_cast<void (*)()>(ask))();
-}
+// Documented, but in no header. Looked up as we load, since a look-up takes the loader's lock.
+static const auto kShutdownInProgress =
+    reinterpret_cast<BOOLEAN(WINAPI*)()>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "RtlDllShutdownInProgress")));
+
+bool IsProcessEnding() { return kShutdownInProgress && kShutdownInProgress(); }
 
 }  // namespace SysUtils
