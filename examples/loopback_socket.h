@@ -1,15 +1,16 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #ifdef _WIN32
 #include <winsock2.h>
 #include <ws2tcpip.h>
 #else
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #endif
@@ -42,10 +43,17 @@ class LoopbackSocket {
 
   // Both answer false once the peer has gone.
   bool Send(std::string_view bytes) const {
-    return std::cmp_equal(send(m_handle, bytes.data(), bytes.size(), kSendFlags), bytes.size());
+    while (!bytes.empty()) {
+      Await(POLLOUT);
+      const auto count = send(m_handle, bytes.data(), std::min(bytes.size(), kPiece), kSendFlags);
+      if (count <= 0) return false;
+      bytes.remove_prefix(count);
+    }
+    return true;
   }
   bool Receive(std::string& received) const {
-    char bytes[4096];
+    Await(POLLIN);
+    char bytes[kPiece];
     const auto count = recv(m_handle, bytes, sizeof bytes, 0);
     if (count > 0) received.append(bytes, count);
     return count > 0;
@@ -64,14 +72,25 @@ class LoopbackSocket {
     return socket(AF_INET, SOCK_STREAM, 0);
   }
   static void Close(Handle handle) { closesocket(handle); }
+  static int Poll(pollfd* wish, int milliseconds) { return WSAPoll(wish, 1, milliseconds); }
 #else
   using Handle = int;
   static constexpr int kSendFlags = MSG_NOSIGNAL;
   static Handle Open() { return socket(AF_INET, SOCK_STREAM, 0); }
   static void Close(Handle handle) { close(handle); }
+  static int Poll(pollfd* wish, int milliseconds) { return poll(wish, 1, milliseconds); }
 #endif
 
+  static constexpr std::size_t kPiece = 4096;  // What a writable socket takes without blocking.
+
   explicit LoopbackSocket(Handle handle) : m_handle(handle) {}
+
+  // Until the socket is ready or broken. Wine may never wake a call that is blocked when the peer
+  // resets the connection, but a new call sees it; so no single one waits for long.
+  void Await(short readiness) const {
+    pollfd wish{m_handle, readiness, 0};
+    while (m_handle != static_cast<Handle>(-1) && Poll(&wish, 100) == 0) continue;
+  }
 
   static sockaddr_in AddressOf(int port) {
     sockaddr_in address{};
