@@ -8,6 +8,11 @@ PACKAGES_windows := clang g++-mingw-w64-x86-64-posix lld wine wine64
 PACKAGES_bench := libbenchmark-dev
 PACKAGES_fuzz := clang libclang-rt-dev llvm
 
+# What the programs of a preset run under.
+LAUNCHER_windows := scripts/with-wine
+LAUNCHER_asan := scripts/with-fixed-layout --probe build/asan/tests/start_probe
+LAUNCHER_tsan := scripts/with-fixed-layout --probe build/tsan/tests/start_probe
+
 SOURCES = $(shell git ls-files --cached --others --exclude-standard '*.cpp' '*.h')
 
 MAKEFLAGS += --no-print-directory
@@ -32,8 +37,8 @@ bench: build-bench
 # On the receiver's 2 MiB of stack. New inputs, and any that do harm, go to build/fuzz/.
 fuzz: build-fuzz
 	mkdir -p build/fuzz/corpus
-	ulimit -s 2048 && build/fuzz/fuzz/answer_fuzzer -fork=$$(nproc) -ignore_timeouts=0 \
-	  -ignore_ooms=0 -timeout=10 -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	ulimit -s 2048 && scripts/with-fixed-layout build/fuzz/fuzz/answer_fuzzer -fork=$$(nproc) \
+	  -ignore_timeouts=0 -ignore_ooms=0 -timeout=10 -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
 	  -dict=fuzz/answer.dict -artifact_prefix=build/fuzz/ build/fuzz/corpus fuzz/corpus
 
 format:
@@ -50,7 +55,7 @@ clean:
 	rm -rf build
 
 ctest-%:
-	$(if $(filter windows,$*),scripts/with-wine) ctest --preset $*
+	$(LAUNCHER_$*) ctest --preset $*
 
 build-%: configure-%
 	cmake --build --preset $*
