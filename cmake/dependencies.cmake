@@ -28,6 +28,7 @@ if(WIN32)
     configure_file(${apr}/include/apr.hwc ${generated}/apr.h)
 
     add_executable(kovra_apr_tables ${apr}/tools/gen_test_char.c)
+    target_link_options(kovra_apr_tables PRIVATE -fstack-protector-strong -static)
     add_custom_command(OUTPUT ${generated}/apr_escape_test_char.h
       COMMAND kovra_apr_tables > ${generated}/apr_escape_test_char.h DEPENDS kovra_apr_tables)
 

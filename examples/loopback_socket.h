@@ -34,7 +34,7 @@ class LoopbackSocket {
     }
     return ntohs(address.sin_port);
   }
-  void Listen() const { listen(m_handle, SOMAXCONN); }
+  void Listen(int backlog = SOMAXCONN) const { listen(m_handle, backlog); }
   LoopbackSocket Accept() const { return LoopbackSocket(accept(m_handle, nullptr, nullptr)); }
   bool Connect(int port) const {
     const sockaddr_in address = AddressOf(port);

@@ -11,6 +11,7 @@
 
 #include "framework/channel.h"
 #include "framework/descriptors.h"
+#include "framework/marked_threads.h"
 #include "framework/message.h"
 #include "framework/plugin_model.h"
 #include "framework/properties/property.h"
@@ -167,7 +168,7 @@ class CMetadataModelBase1 : public IPluginModel2, protected SysUtils::AprThreadW
   void CancelReconnection();
   void ForgetRequests();
   void SendEvent(u32 code);
-  bool CanWaitForWorker() const;
+  bool CanWaitForWorker();
 
   std::vector<CMetadataChannel>* FindChannelList(u64 parentId);
   const PropertySet& FindChannelProperties(const std::string& channelType) const;
@@ -182,9 +183,7 @@ class CMetadataModelBase1 : public IPluginModel2, protected SysUtils::AprThreadW
 
   const TickClock m_clock;
 
-  // The threads that may be inside a callback, and so must not wait for the worker; 0 for none.
-  std::atomic<DWORD> m_workerThread = 0;
-  std::atomic<DWORD> m_postingThread = 0;
+  MarkedThreads m_callbackThreads;  // They may be in a callback, so must not wait for the worker.
 
   SysUtils::CriticalSection m_callbackLock;
   DataCallback m_dataCallback = nullptr;
@@ -192,8 +191,11 @@ class CMetadataModelBase1 : public IPluginModel2, protected SysUtils::AprThreadW
   EventCallback m_eventCallback = nullptr;
   void* m_eventContext = nullptr;
 
-  SysUtils::CriticalSection m_lifeCycleLock;  // Held for a whole Initialize or Uninitialize.
-  bool m_initialized = false;
+  // Initialize acts only while the flag is clear and Uninitialize only while it is set, and each
+  // turns it last. So they need no common lock, on which Initialize would wait for the callbacks.
+  std::atomic<bool> m_initialized = false;
+  SysUtils::CriticalSection m_startLock;
+  SysUtils::CriticalSection m_stopLock;
 
   SysUtils::CriticalSection m_queueLock;
   CMetadataMessageQueue m_messageQueue;

@@ -17,28 +17,18 @@ constexpr std::uint32_t kUnknownCommandReply = 0xFFFFFFFF;
 constexpr std::string_view kConnectionLost = "##CONNECTION_LOST##";
 constexpr std::string_view kConnectionRestore = "##CONNECTION_RESTORE##";
 
-// Names the calling thread in `owner` for the length of a scope.
-class ThreadMark {
- public:
-  explicit ThreadMark(std::atomic<DWORD>& owner) : m_owner(owner) {
-    m_owner = GetCurrentThreadId();
-  }
-  ~ThreadMark() { m_owner = 0; }
-
- private:
-  std::atomic<DWORD>& m_owner;
-};
-
 }  // namespace
 
 // The host's side.
 
 void* CMetadataModelBase1::Destroy(unsigned flags) {
   if (!CanWaitForWorker()) {
-    // The model has to stay, but a host that used `delete` cannot know, and expects silence.
+    // The model has to stay, but a host that used `delete` cannot know: it expects silence, and may
+    // unload the code that the worker runs.
     SetDataCallback(nullptr, nullptr);
     SetEventCallback(nullptr, nullptr);
     Disconnect(false);
+    SysUtils::KeepLibraryLoaded();
     return nullptr;
   }
   Uninitialize();
@@ -52,30 +42,32 @@ void* CMetadataModelBase1::Destroy(unsigned flags) {
 }
 
 bool CMetadataModelBase1::Initialize() {
-  // An Uninitialize may hold the lock while it waits for this very thread.
-  if (!CanWaitForWorker()) return IsRunning();
+  if (SysUtils::IsProcessEnding()) return m_initialized;  // No thread can start any more.
 
-  ScopedLock lock(&m_lifeCycleLock);
+  ScopedLock lock(&m_startLock);
   if (m_initialized) return true;
   if (!Contain("OnInitialize", [this] { return OnInitialize(); }) || !Start()) return false;
-  m_initialized = true;
 
   ScopedLock queueLock(&m_queueLock);
   m_serving = true;
+  m_initialized = true;
   return true;
 }
 
 bool CMetadataModelBase1::Uninitialize() {
   if (!CanWaitForWorker()) return false;
 
-  ScopedLock lock(&m_lifeCycleLock);
-  // The worker disconnects on its way out.
-  if (m_initialized && SendCommand(kStopCommand) && Join() &&
-      Contain("OnUninitialize", [this] { return OnUninitialize(); })) {
-    m_initialized = false;
+  ScopedLock lock(&m_stopLock);
+  if (ScopedLock startLock(&m_startLock); !m_initialized) {
+    ForgetRequests();
+    return true;
   }
+  // The worker disconnects on its way out.
+  const bool stopped = SendCommand(kStopCommand) && Join() &&
+                       Contain("OnUninitialize", [this] { return OnUninitialize(); });
   ForgetRequests();
-  return !m_initialized;
+  m_initialized = !stopped;
+  return stopped;
 }
 
 bool CMetadataModelBase1::Connect(bool wait) {
@@ -136,15 +128,15 @@ void CMetadataModelBase1::ForgetRequests() {
   m_messageQueue.clear();
 }
 
-bool CMetadataModelBase1::CanWaitForWorker() const {
-  const DWORD thread = GetCurrentThreadId();
-  return thread != m_workerThread && thread != m_postingThread && !SysUtils::IsProcessEnding();
+bool CMetadataModelBase1::CanWaitForWorker() {
+  // The worker of an ending process will never answer, but there may be none.
+  return SysUtils::IsProcessEnding() ? !IsRunning() : !m_callbackThreads.ContainsCaller();
 }
 
 // The worker's side.
 
 void CMetadataModelBase1::Run() {
-  const ThreadMark mark(m_workerThread);
+  const MarkedThreads::Mark mark(m_callbackThreads);
   for (;;) {
     if (u32 command = 0; PollCommand(&command)) {
       if (command == kStopCommand) break;
@@ -162,23 +154,24 @@ void CMetadataModelBase1::Run() {
   Reply(0);
 }
 
-// The next request; one that is already completed when there is none.
+// The oldest queued request, or else the reconnection; one that is already completed when there is
+// neither.
 CMetadataMessage CMetadataModelBase1::TakeRequest() {
   ScopedLock lock(&m_queueLock);
   CMetadataMessage request;
-  if (std::exchange(m_reconnectDue, false)) {
-    request.Set(CMetadataMessage::kConnect, 0, nullptr);
-  } else if (!m_messageQueue.empty()) {
+  if (!m_messageQueue.empty()) {
     request = m_messageQueue.front();
     m_messageQueue.erase(m_messageQueue.begin());
+  } else if (m_reconnectDue) {
+    request.Set(CMetadataMessage::kConnect, 0, nullptr);
   }
 
   const auto disconnects = [](const CMetadataMessage& queued) {
     return queued.GetType() == CMetadataMessage::kDisconnect;
   };
-  if (request.GetType() == CMetadataMessage::kConnect &&
-      std::ranges::none_of(m_messageQueue, disconnects)) {
-    m_dismissed = false;
+  if (request.GetType() == CMetadataMessage::kConnect) {
+    m_reconnectDue = false;
+    if (std::ranges::none_of(m_messageQueue, disconnects)) m_dismissed = false;
   }
   return request;
 }
@@ -226,7 +219,7 @@ void CMetadataModelBase1::PostText(const char* text, u32 length, void* model) {
   if (text == kConnectionLost) {
     self->OnConnectionLost();
   } else {
-    const ThreadMark mark(self->m_postingThread);
+    const MarkedThreads::Mark mark(self->m_callbackThreads);
     self->OnMetadataText(text, length);
   }
 }
@@ -241,7 +234,7 @@ void CMetadataModelBase1::OnConnectionLost() {
 void CMetadataModelBase1::PostConnectionEvent(const char* text, u32 /*length*/, void* model) {
   auto* self = static_cast<CMetadataModelBase1*>(model);
   if (!self || !text) return;
-  const ThreadMark mark(self->m_postingThread);
+  const MarkedThreads::Mark mark(self->m_callbackThreads);
   if (text == kConnectionLost) self->SendEvent(EVENT_CONNECTION_LOST);
   if (text == kConnectionRestore) self->SendEvent(EVENT_CONNECTION_RESTORE);
 }

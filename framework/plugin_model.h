@@ -32,7 +32,11 @@ inline constexpr std::uint32_t EVENT_CONNECTION_RESTORE = 3601;
 // The callbacks run on the model's own threads, with no lock held. They may call the model, but it
 // will not wait for itself: in a callback, Connect and Disconnect do not wait, and the model can
 // be neither uninitialized nor destroyed. The same holds once Windows has ended the threads of an
-// exiting process. Do not stop a model from DllMain at any other time: no thread can end there.
+// exiting process, for a model that is still initialized. Do not stop a model from DllMain at any
+// other time: no thread can end there.
+//
+// A callback must not throw. An exception from code that Microsoft's compiler built cannot be
+// caught here, and ends the process.
 //
 // `text` is NUL-terminated and valid during the call; `length` leaves the NUL out.
 using DataCallback = void (*)(std::uint64_t modelId, std::uint64_t channelId, const char* text,
@@ -167,15 +171,17 @@ class IPluginModel1 {
   static constexpr unsigned kFreeMemory = 1;
 
   // Slot 0. Uninitializes and destroys the model, and frees it when kFreeMemory is set; answers the
-  // address that it had. Where it may not, it only falls silent, and answers null.
+  // address that it had. Where it may not, it only falls silent and answers null, and the library
+  // can then no longer be unloaded.
   //
   // This is the shape of Microsoft's deleting destructor, so `delete model` arrives here from a
   // host that declares a virtual destructor in this place. GCC would give such a destructor two
   // slots and move all the others.
   virtual void* Destroy(unsigned flags) = 0;
 
-  // Slots 1 and 2. Start and stop the model's worker. After Uninitialize the model is disconnected,
-  // no callback runs, and what was asked for before is forgotten.
+  // Slots 1 and 2. Start and stop the model's worker. Uninitialize waits for the callbacks, and
+  // until it returns the model counts as initialized. Then the model is disconnected, no callback
+  // runs, and what was asked for before is forgotten.
   virtual bool Initialize() = 0;
   virtual bool Uninitialize() = 0;
 
@@ -276,6 +282,7 @@ class IPluginModel2 : public IPluginModel1 {
 };
 
 // The library's two exports, "CreatePluginModel" and "ReleasePluginModel". Create answers null
-// without memory; Release is Destroy(kFreeMemory), and answers false for null.
+// without memory, and may once the library's exit handlers have run. Release is
+// Destroy(kFreeMemory), and answers false for null.
 using CreatePluginModelFunction = IPluginModel2* (*)();
 using ReleasePluginModelFunction = bool (*)(IPluginModel1* model);

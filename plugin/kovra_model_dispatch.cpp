@@ -19,8 +19,8 @@ void CMetadataModelKovra::OnMetadataText(const char* text, std::uint32_t /*lengt
   message += "<TRANSACTION_END>\r\n";
 
   for (const std::uint64_t channelId : targets) {
-    // A callback that throws must cost neither the other channels their alarm nor this one a
-    // second delivery.
+    // A callback must not throw. Should one, and we can catch it, that costs neither the other
+    // channels their alarm nor this one a second delivery.
     SysUtils::Contain("the data callback", [&] {
       const auto [callback, context] = GetDataCallback();
       if (callback && context)

@@ -4,11 +4,16 @@
 #include <apr_general.h>
 #include <apr_pools.h>
 
+#include <atomic>
 #include <cstdio>
 #include <new>
+#include <stdexcept>
 
 namespace SysUtils {
 namespace {
+
+// Unlike the root's owner, this stays readable after the exit handlers have run.
+std::atomic<AprRoot*> liveRoot = nullptr;
 
 apr_pool_t* CreatePool(apr_pool_t* parent) {
   apr_pool_t* pool = nullptr;
@@ -26,9 +31,8 @@ void LimitFreeMemory(apr_pool_t* pool, std::uint32_t bytes) {
 
 AprRoot* AprRoot::Instance() {
   static const std::shared_ptr<AprRoot> owner(new AprRoot);
-  // A plain pointer stays readable after the exit handlers have let go of `owner`.
-  static AprRoot* const instance = owner.get();
-  return instance;
+  if (!liveRoot) throw std::runtime_error("APR has ended");
+  return liveRoot;
 }
 
 AprRoot::AprRoot() {
@@ -36,10 +40,12 @@ AprRoot::AprRoot() {
   if (apr_initialize() != APR_SUCCESS) throw std::bad_alloc();
   m_pool = CreatePool(nullptr);
   LimitFreeMemory(m_pool, 32);
+  liveRoot = this;
   std::printf("APR Application Instance init done ...\n");
 }
 
 AprRoot::~AprRoot() {
+  liveRoot = nullptr;
   apr_pool_clear(m_pool);
   apr_terminate();
   std::printf("APR Application Instance fini done ...\n");

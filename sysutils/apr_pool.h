@@ -12,7 +12,7 @@ namespace SysUtils {
 class AprRoot : public std::enable_shared_from_this<AprRoot> {
  public:
   // Made on first use. It ends when the library unloads or, should a pool outlive that moment (a
-  // host that exits with a model still running), with the last pool.
+  // host that exits with a model still running), with the last pool. After that, this throws.
   static AprRoot* Instance();
 
   virtual ~AprRoot();

@@ -44,7 +44,8 @@ bool AprThread::Join() {
   return true;
 }
 
-void* AprThread::ThreadEntry(apr_thread_t* thread, void* object) {
+// The exit does not return, so AddressSanitizer's marks around this frame would stay on the stack.
+[[gnu::no_sanitize_address]] void* AprThread::ThreadEntry(apr_thread_t* thread, void* object) {
   auto* self = static_cast<AprThread*>(object);
   Contain("a thread's body", [self] { self->ThreadMain(); });
   self->m_finished = true;

@@ -6,7 +6,8 @@
 namespace SysUtils {
 
 // Runs `work` and keeps its exceptions from the host's process: one is reported on standard error
-// under the name `place`, and the result is then false, null or nothing.
+// under the name `place`, and the result is then false, null or nothing. On Windows it cannot catch
+// what code built by Microsoft's compiler throws.
 template <class Work>
 auto Contain(const char* place, Work&& work) noexcept -> decltype(work()) {
   try {

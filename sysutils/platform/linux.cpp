@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -93,5 +94,12 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 bool IsProcessEnding() { return false; }
+
+void KeepLibraryLoaded() {
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<void*>(KeepLibraryLoaded), &library)) {
+    dlopen(library.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
 
 }  // namespace SysUtils

@@ -20,4 +20,7 @@ std::string ReadTextFile(const std::string& path);
 // destructors of a process's DLLs.
 bool IsProcessEnding();
 
+// From now on the library that holds this code stays in the process, whoever unloads it.
+void KeepLibraryLoaded();
+
 }  // namespace SysUtils

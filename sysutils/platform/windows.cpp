@@ -21,4 +21,10 @@ static const auto kShutdownInProgress =
 
 bool IsProcessEnding() { return kShutdownInProgress && kShutdownInProgress(); }
 
+void KeepLibraryLoaded() {
+  HMODULE library = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                     reinterpret_cast<const char*>(KeepLibraryLoaded), &library);
+}
+
 }  // namespace SysUtils

@@ -103,6 +103,24 @@ TEST_F(LifeCycle, DisconnectWithdrawsAReconnectionThatIsDue) {
   EXPECT_EQ(Settled(3), "OnInitialize");
 }
 
+TEST_F(LifeCycle, TheHostsRequestsGoBeforeTheReconnection) {
+  // Each attempt takes so long that the next is due when it has failed.
+  std::atomic<int> attempts = 0;
+  In("OnConnect", [&] {
+    ++attempts;
+    if (!proceed) model.now += 10'001;
+    return false;
+  });
+  model.Initialize();
+  model.Connect(false);
+  ASSERT_TRUE(Eventually([&] { return attempts > 2; }));
+  auto connect = std::async(std::launch::async, [&] { return model.Connect(true); });
+  EXPECT_TRUE(Finishes(connect));
+  proceed = true;
+  connect.wait();
+  model.Uninitialize();
+}
+
 TEST_F(LifeCycle, AWaitingConnectDoesNotRearmAfterADisconnect) {
   In("OnConnect", [&] { return !Eventually([&] { return proceed.load(); }); });
   model.Initialize();
@@ -169,6 +187,20 @@ TEST_F(LifeCycle, AConnectFromTheLastEventDoesNotSurviveUninitialize) {
   EXPECT_EQ(Settled(), "OnInitialize");
 }
 
+TEST_F(LifeCycle, InitializeDoesNotWaitForAnUninitializeUnderWay) {
+  std::future<bool> initialize;
+  In("OnDisconnect", [&] {
+    initialize = std::async(std::launch::async, [&] { return model.Initialize(); });
+    EXPECT_TRUE(Finishes(initialize));
+    return true;
+  });
+  model.Initialize();
+  model.Connect(true);
+  EXPECT_TRUE(model.Uninitialize());
+  EXPECT_TRUE(initialize.get());
+  EXPECT_EQ(journal.Take(), "OnInitialize OnConnect 3601 OnDisconnect 3600 OnUninitialize");
+}
+
 TEST_F(LifeCycle, ACallbackIsNeverMadeToWaitForItself) {
   static constexpr auto callBack = [](TestModel& model) {
     EXPECT_TRUE(model.Initialize());
@@ -183,6 +215,30 @@ TEST_F(LifeCycle, ACallbackIsNeverMadeToWaitForItself) {
   Post("text");
   EXPECT_EQ(Settled(), "OnInitialize OnConnect text");
   model.SetEventCallback(nullptr, nullptr);
+}
+
+TEST_F(LifeCycle, AHookDoesNotWaitWhateverIsPostedMeanwhile) {
+  const std::function<void()> interludes[] = {
+      [&] { std::thread([&] { Post("other"); }).join(); },
+      [&] { TestModel::PostConnectionEvent(kLost, 0, &model); },
+  };
+  for (const auto& interlude : interludes) {
+    model.hook = [&](const std::string& name) {
+      if (name == "text") interlude(), model.Disconnect(true);
+      // As a model does that stops its receiver.
+      if (name == "OnDisconnect") {
+        EXPECT_TRUE(Eventually([&] { return proceed.load(); }));
+      }
+      return true;
+    };
+    proceed = false;
+    model.Initialize();
+    model.Connect(true);
+    Post("text");
+    proceed = true;
+    EXPECT_TRUE(model.Uninitialize());
+    journal.Follow(model);
+  }
 }
 
 TEST_F(LifeCycle, DestroyedFromACallbackItOnlyFallsSilent) {

@@ -198,6 +198,35 @@ TEST_F(EndToEnd, ACallbackThatThrowsCostsNoOtherDelivery) {
   EXPECT_EQ(calls, 4);
 }
 
+TEST_F(EndToEnd, ACallbackMayWaitForAnotherThreadThatCallsTheModel) {
+  struct Listener {
+    void Hear() {
+      auto& call = calls.emplace_back(std::async(std::launch::async, [this] {
+        host.model.SetEventCallback(nullptr, nullptr);
+        host.AddChannel(2, "elsewhere");
+        host.model.Connect(false);
+      }));
+      EXPECT_TRUE(Finishes(call));
+      ++heard;
+    }
+    Host& host;
+    std::vector<std::future<void>> calls = {};
+    std::atomic<int> heard = 0;
+  } listener{host};
+  host.model.SetEventCallback(
+      [](std::uint64_t, std::uint32_t, void* self) { static_cast<Listener*>(self)->Hear(); },
+      &listener);
+  host.model.SetDataCallback([](std::uint64_t, std::uint64_t, const char*, std::uint32_t,
+                                void* self) { static_cast<Listener*>(self)->Hear(); },
+                             &listener);
+  host.AddChannel(1);
+  ConnectAndWait();
+  EXPECT_TRUE(Eventually([&] { return listener.heard == 1; }));
+  server.Raise({});
+  EXPECT_TRUE(Eventually([&] { return listener.heard == 2; }));
+  host.model.Uninitialize();
+}
+
 TEST_F(EndToEnd, TwoModelsKeepToTheirOwnServers) {
   std::atomic<bool> polled = false;
   StandInServer otherServer([&](const Exchange&) { polled = true; });
@@ -231,6 +260,31 @@ TEST(Library, CanBeLoadedUsedAndUnloadedAgainAndAgain) {
     EXPECT_TRUE(output.starts_with("APR Application Instance initiating ...\n")) << output;
     EXPECT_TRUE(output.ends_with("APR Application Instance fini done ...\n")) << output;
   }
+}
+
+// In a process of its own, since the library then stays there for good.
+TEST(LibraryDeathTest, StaysLoadedForAModelThatWasDestroyedFromACallback) {
+  const auto run = [] {
+    static std::atomic<bool> destroyed = false;
+    IPluginModel2* model = nullptr;
+    const StandInServer server;
+    {
+      const SharedLibrary library(KOVRA_LIBRARY);
+      Host host(library.Get<CreatePluginModelFunction>("CreatePluginModel")());
+      model = &host.model;
+      model->SetEventCallback(
+          [](std::uint64_t, std::uint32_t, void* self) {
+            static_cast<IPluginModel2*>(self)->Destroy(IPluginModel1::kFreeMemory);
+            destroyed = true;
+          },
+          model);
+      host.Connect(server.Port());
+      if (!Eventually([] { return destroyed.load(); })) std::abort();
+    }
+    // Both this thread and the worker run the library's code once more.
+    std::_Exit(model->Disconnect(true) ? EXIT_SUCCESS : EXIT_FAILURE);
+  };
+  EXPECT_EXIT(run(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 #ifdef KOVRA_MICROSOFT_HOST

@@ -159,6 +159,21 @@ TEST(SoapSession, AnEmptyAddressLeavesTheStandardStreamsAlone) {
   EXPECT_EQ(StdoutOf([&] { AskForLastId(session, "", server); }), "");
 }
 
+TEST(SoapSession, AConnectThatIsNotAnsweredIsGivenUp) {
+  // A listener that accepts nobody stops answering once its queue is full.
+  LoopbackSocket listener;
+  const std::string endpoint = "http://127.0.0.1:" + std::to_string(listener.Bind(0));
+  listener.Listen(1);
+  for (const SoapSession& session : std::vector<SoapSession>(16)) {
+    soap* context = session.GetSoap();
+    context->connect_timeout = std::min(context->connect_timeout, 1);  // If there is one.
+    if (soap_connect(context, endpoint.c_str(), "") == SOAP_OK) continue;
+    EXPECT_STREQ(soap_fault_string(context), "Timeout");
+    return;
+  }
+  FAIL() << "every connect was answered";
+}
+
 TEST(SoapSession, AnAnswerThatNeverEndsIsGivenUp) {
   for (const std::size_t packet : {1, 1 << 20}) {
     std::size_t sent = 0;

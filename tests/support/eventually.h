@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 // Waits until the condition holds. False when it still does not after a generous time.
@@ -13,4 +14,11 @@ template <class Condition>
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
+}
+
+// Whether work on another thread ends within the same time.
+template <class Result>
+[[nodiscard]] bool Finishes(const std::future<Result>& work) {
+  return Eventually(
+      [&] { return work.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
 }
