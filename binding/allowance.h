@@ -17,6 +17,7 @@ inline void NoteOutOfMemory(soap* context) {
   context->data[3] = context;
 }
 inline bool RanOutOfMemory(const soap* context) { return context->data[3] != nullptr; }
+inline void ForgetOutOfMemory(soap* context) { context->data[3] = nullptr; }
 
 // Runs work that may allocate. False, with the failure noted, when it could not.
 template <class Work>
@@ -32,21 +33,24 @@ bool Allocating(soap* context, Work work) noexcept {
 
 // References let a small answer cost a lot, and the runtime resolves them when no time-out applies
 // any more. Each may copy a long text; the time grows with the square of their number, and with the
-// cube where one leads to the next. So each call has an allowance, in bytes, that all three draw
-// on.
+// cube where one leads to the next. So each message that is read has an allowance, in bytes, that
+// all three draw on.
 inline constexpr std::size_t kAllowance = 256 << 20;
 inline constexpr std::size_t kCostOfIdOrReference = kAllowance / 16'384;
 inline constexpr std::size_t kCostOfChainedReference = kAllowance / 16;
 
-// False, and as if memory had run out, once the allowance is spent.
-inline bool Spend(soap* context, std::size_t cost) {
-  const std::uintptr_t spent = reinterpret_cast<std::uintptr_t>(context->data[1]) + cost;
-  context->data[1] = reinterpret_cast<void*>(spent);  // NOLINT(performance-no-int-to-ptr)
-  if (spent > kAllowance) NoteOutOfMemory(context);
-  return spent <= kAllowance;
+inline std::uintptr_t Spent(const soap* context) {
+  return reinterpret_cast<std::uintptr_t>(context->data[1]);
 }
+inline bool IsOverdrawn(const soap* context) { return Spent(context) > kAllowance; }
+inline void RenewAllowance(soap* context) { context->data[1] = nullptr; }
 
-// Clears the mark and renews the allowance.
-inline void StartAfresh(soap* context) { context->data[1] = context->data[3] = nullptr; }
+// False, and as if memory had run out, once the allowance is overdrawn.
+inline bool Spend(soap* context, std::size_t cost) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  context->data[1] = reinterpret_cast<void*>(Spent(context) + cost);
+  if (IsOverdrawn(context)) NoteOutOfMemory(context);
+  return !IsOverdrawn(context);
+}
 
 }  // namespace codec

@@ -71,7 +71,7 @@ void Receive(soap* context, const Type& type, void* response) {
 
 int Call(soap* context, const char* endpoint, const char* action, const Type& wrapperType,
          const void* wrapper, const Type& responseType, void* response) {
-  StartAfresh(context);
+  ForgetOutOfMemory(context);
   if (response) Reset(context, responseType, response);
 
   const bool sent = Count(context, wrapperType, wrapper) &&

@@ -10,11 +10,16 @@
 
 namespace codec {
 
-template <class T, auto runtimeReader, auto runtimeWriter, bool isTime = false>
-inline constexpr Form kNumber = {Kind::Value, ReadNumber<T, runtimeReader, isTime>,
+template <class T, auto runtimeReader, auto runtimeWriter>
+inline constexpr Form kNumber = {Kind::Value, ReadNumber<T, runtimeReader, false>,
                                  WriteNumber<T, runtimeWriter>, ResetToZero, MarkNothing};
 
-inline constexpr Form kTime = kNumber<std::time_t, soap_indateTime, soap_outdateTime, true>;
+template <class T, auto runtimeReader>
+inline constexpr Form kFraction = {Kind::Value, ReadNumber<T, runtimeReader, false>, WriteTextOf<T>,
+                                   ResetToZero, MarkNothing};
+
+inline constexpr Form kTime = {Kind::Value, ReadNumber<std::time_t, soap_indateTime, true>,
+                               WriteTextOf<std::time_t>, ResetToZero, MarkNothing};
 
 // clang-format off
 inline constexpr Form

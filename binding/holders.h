@@ -27,9 +27,22 @@ std::size_t HeapBytes(const T& value) {
 }
 
 template <class T>
-void Assign(soap* context, T& target, const void* source) {
-  const T& value = *static_cast<const T*>(source);
-  if (!context || Spend(context, HeapBytes(value))) Allocating(context, [&] { target = value; });
+void Copy(soap* context, int, int, void* target, std::size_t, const void* source, void**) {
+  Allocating(context, [&] { *static_cast<T*>(target) = *static_cast<const T*>(source); });
+}
+
+template <class Item>
+void Insert(soap* context, int, int, void* vector, std::size_t index, const void* source, void**) {
+  auto& items = *static_cast<std::vector<Item>*>(vector);
+  if (index < items.size()) Copy<Item>(context, 0, 0, &items[index], 0, source, nullptr);
+}
+
+// `fill` for a reference of the message, whose allowance pays for the copy of a T.
+template <class T, FillFunction fill>
+void Charged(soap* context, int, int, void* target, std::size_t index, const void* source, void**) {
+  if (Spend(context, HeapBytes(*static_cast<const T*>(source)))) {
+    fill(context, 0, 0, target, index, source, nullptr);
+  }
 }
 
 template <class T>
@@ -41,9 +54,8 @@ inline constexpr Holder kHolder = {
     [](void* objects, int count) {
       count < 0 ? delete static_cast<T*>(objects) : delete[] static_cast<T*>(objects);
     },
-    [](soap* context, int, int, void* target, std::size_t, const void* source, void**) {
-      Assign(context, *static_cast<T*>(target), source);
-    },
+    Copy<T>,
+    Charged<T, Copy<T>>,
 };
 
 template <class T>
@@ -73,10 +85,8 @@ inline constexpr VectorAccess kVectorAccess = {
       return item;
     },
     [](void* vector) { static_cast<Vector*>(vector)->clear(); },
-    [](soap* context, int, int, void* vector, std::size_t index, const void* source, void**) {
-      Vector& items = *static_cast<Vector*>(vector);
-      if (index < items.size()) Assign(context, items[index], source);
-    },
+    Insert<Item>,
+    Charged<Item, Insert<Item>>,
 };
 
 template <class Object, auto member>

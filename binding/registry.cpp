@@ -92,7 +92,10 @@ void* soap_instantiate(soap* context, int typeId, const char* xsiType, const cha
   const Type* type = Find(typeId);
   if (!type || !codec::IsInstantiated(*type)) return nullptr;
   const bool isPlainAlias = type->kind() == Kind::String && type != &KOVRA_TYPE(xsd__QName);
-  return codec::Instantiate(context, isPlainAlias ? *type->target : *type, -1, xsiType, size);
+  void* object =
+      codec::Instantiate(context, isPlainAlias ? *type->target : *type, -1, xsiType, size);
+  if (isPlainAlias) context->alloced = typeId;  // The type that the runtime enters it under.
+  return object;
 }
 
 void* soap_class_id_enter(soap* context, const char* id, void* object, int typeId, std::size_t size,
@@ -118,7 +121,7 @@ void* soap_container_id_forward(soap* context, const char* id, void* vector, std
   // Recorded as a wait for the item's own type. Under the vector's, the runtime would not see that
   // the array is incomplete, and might copy it too early.
   return soap_id_forward(context, id, vector, index, itemType, itemType, itemSize, holdsPointers,
-                         type->vector->insert, nullptr);
+                         type->vector->chargedInsert, nullptr);
 }
 
 void soap_container_insert(soap* context, int itemType, int vectorType, void* vector,

@@ -47,7 +47,8 @@ struct Form {
   void (*mark)(soap*, const Type&, const void* value);
 };
 
-// What the runtime calls to fill `target` once the element that it refers to has been read.
+// What the runtime calls to fill `target` once the element that it refers to has been read. Each
+// comes twice: plain for a caller's own use, and charged to the message's allowance.
 using FillFunction = void (*)(soap*, int sourceType, int targetType, void* target,
                               std::size_t index, const void* source, void** unused);
 
@@ -57,7 +58,7 @@ struct Holder {
   std::size_t size;
   void* (*create)(int count);
   void (*destroy)(void* objects, int count);
-  FillFunction copy;
+  FillFunction copy, chargedCopy;
 };
 
 // The back-pointer and the virtual operations of a binding class.
@@ -74,7 +75,7 @@ struct VectorAccess {
   void* (*at)(const void* vector, std::size_t index);
   void* (*append)(soap*, void* vector);
   void (*clear)(void* vector);
-  FillFunction insert;
+  FillFunction insert, chargedInsert;
 };
 
 // A tag that starts with ':' is read under any prefix and written without one. A member whose tag

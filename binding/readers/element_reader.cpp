@@ -45,7 +45,7 @@ void* EnterObject(soap* context, const Type& type, void* object) {
 void* ForwardReference(soap* context, const Type& type, void* object) {
   if (!IsReference(context)) return object;
   return soap_id_forward(context, context->href, object, 0, IdInTable(type), IdInTable(type),
-                         type.holder->size, 0, type.holder->copy, nullptr);
+                         type.holder->size, 0, type.holder->chargedCopy, nullptr);
 }
 
 void* EndElement(soap* context, const char* tag, void* result) {

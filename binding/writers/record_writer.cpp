@@ -7,21 +7,6 @@
 #include "binding/writers/writers.h"
 
 namespace codec {
-namespace {
-
-// The runtime knows a blob by these, and every other value by its address.
-struct Bytes {
-  const void* data = nullptr;
-  int size = 0;
-};
-
-Bytes BytesOf(const Type& type, const void* value) {
-  if (!value || type.kind() != Kind::Blob) return {};
-  const auto& blob = *static_cast<const kovra::xsd__base64Binary*>(value);
-  return {blob.__ptr, blob.__size};
-}
-
-}  // namespace
 
 int Write(soap* context, const Type& type, const char* tag, int id, const void* value,
           const char* xsiType) {
@@ -33,18 +18,21 @@ int WritePointer(soap* context, const Type& type, const char* tag, int id, const
                  const char* xsiType) {
   const Type& target = *type.target;
   const void* pointee = *static_cast<const void* const*>(value);
-  const Bytes bytes = BytesOf(target, pointee);
-  // In a literal message the runtime would drop an id that the caller chose.
-  if (id <= 0 || !pointee || (context->mode & SOAP_XML_TREE)) {
-    id = soap_element_id(context, tag, id, pointee, bytes.data, bytes.size, xsiType, target.id,
-                         nullptr);
+  // A blob finds its own id. A second look-up would forget that its attachment is already queued.
+  if (!pointee || target.kind() != Kind::Blob) {
+    id = soap_element_id(context, tag, id, pointee, nullptr, 0, xsiType, target.id, nullptr);
+    // Below zero, the runtime has written all there is to write: nothing, nil or a reference.
+    if (id < 0) return context->error;
   }
-  // Below zero, the runtime has written all there is to write: nothing, nil or a reference.
-  return id < 0 ? context->error : Write(context, target, tag, id, pointee, xsiType);
+  return Write(context, target, tag, id, pointee, xsiType);
 }
 
 int WriteVector(soap* context, const Type& type, const char* tag, int id, const void* vector,
                 const char*) {
+  // Plain items are not marked. What the table has for one is of pointers to it, which write their
+  // own copy under that id.
+  const Kind kind = type.target->kind();
+  if (id < 0 && (kind == Kind::Value || kind == Kind::String)) id = 0;
   for (std::size_t i = 0; i < type.vector->size(vector); ++i) {
     if (Write(context, *type.target, tag, id, type.vector->at(vector, i), "")) {
       return context->error;
@@ -100,8 +88,11 @@ int Put(soap* context, const Type& type, const char* tag, const void* value, con
   if (!tag) tag = type.defaultTag;
   if (type.kind() == Kind::RequestWrapper) return Write(context, type, tag, 0, value, xsiType);
 
-  const Bytes bytes = BytesOf(type, value);
-  const int id = soap_embed(context, value, bytes.data, bytes.size, type.id);
+  // The runtime knows a blob by its bytes, and every other value by its address.
+  const auto* blob =
+      type.kind() == Kind::Blob ? static_cast<const kovra::xsd__base64Binary*>(value) : nullptr;
+  const int id = blob ? soap_embed(context, value, blob->__ptr, blob->__size, type.id)
+                      : soap_embed(context, value, nullptr, 0, type.id);
   if (Write(context, type, tag, id, value, xsiType)) return context->error;
   return PutIndependent(context, *type.unit);
 }

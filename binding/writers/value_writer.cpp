@@ -8,6 +8,19 @@
 namespace codec {
 namespace {
 
+// In a graph, blobs with the same bytes are one value, and so at most one attachment under one id.
+const kovra::xsd__base64Binary& FirstWithSameBytes(soap* context, const Type& type,
+                                                   const void* value) {
+  const auto* blob = static_cast<const kovra::xsd__base64Binary*>(value);
+  soap_plist* first = nullptr;
+  if (context->omode & SOAP_XML_GRAPH) {
+    soap_array_pointer_lookup(context, blob, blob->__ptr, blob->__size, type.id, &first);
+  }
+  return first ? *static_cast<const kovra::xsd__base64Binary*>(first->ptr) : *blob;
+}
+
+}  // namespace
+
 int WriteText(soap* context, const Type& type, const char* tag, int id, const void* value,
               const char* xsiType, const char* text) {
   id = soap_embedded_id(context, id, value, type.id);
@@ -16,8 +29,6 @@ int WriteText(soap* context, const Type& type, const char* tag, int id, const vo
   }
   return soap_element_end_out(context, tag);
 }
-
-}  // namespace
 
 int WriteNothing(soap*, const Type&, const char*, int, const void*, const char*) { return SOAP_OK; }
 
@@ -52,7 +63,7 @@ int WriteString(soap* context, const Type& type, const char* tag, int id, const 
 
 int WriteBlob(soap* context, const Type& type, const char* tag, int id, const void* value,
               const char* xsiType) {
-  const auto& blob = *static_cast<const kovra::xsd__base64Binary*>(value);
+  const kovra::xsd__base64Binary& blob = FirstWithSameBytes(context, type, value);
   id = soap_attachment(context, tag, id, &blob, blob.__ptr, blob.__size, blob.id, blob.type,
                        blob.options, xsiType, type.id);
   if (id < 0 || soap_element_begin_out(context, tag, id, xsiType) ||

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "binding/type.h"
+#include "binding/value_text.h"
 
 namespace codec {
 
@@ -26,6 +27,17 @@ template <class T, int (*runtimeWriter)(soap*, const char*, int, const T*, const
 int WriteNumber(soap* context, const Type& type, const char* tag, int id, const void* value,
                 const char* xsiType) {
   return runtimeWriter(context, tag, id, static_cast<const T*>(value), xsiType, type.id);
+}
+
+// The element for `value`, with `text` as its content.
+int WriteText(soap*, const Type&, const char* tag, int id, const void* value, const char* xsiType,
+              const char* text);
+
+template <class T>
+int WriteTextOf(soap* context, const Type& type, const char* tag, int id, const void* value,
+                const char* xsiType) {
+  const ValueText text = TextOf(*static_cast<const T*>(value));
+  return WriteText(context, type, tag, id, value, xsiType, text.data());
 }
 
 // Marking enters what a value reaches in the context's pointer table, so that the writers know what

@@ -91,21 +91,27 @@ TEST(Call, WritesASharedValueInFullUnlessAskedForAGraph) {
             "<ns1:qualityThreshold href=\"#_2\"/></ns1:ChangeSettings>");
 }
 
-TEST(Call, SendsABlobWithAnIdAsAnAttachmentOfAGraph) {
+TEST(Call, SendsABlobWithAnIdAsOneAttachmentOfAGraph) {
   unsigned char bytes[] = {'r', 'a', 'w', '!'};
-  char id[] = "cid:photo";
+  char id[] = "cid:photo", otherId[] = "cid:other";
   kovra::xsd__base64Binary image;
   image.__ptr = bytes;
   image.__size = sizeof bytes;
   image.id = id;
-  kovra::_ns1__DetectFaces request;
-  request.image = &image;
-  MemoryContext context({}, SOAP_XML_GRAPH);
-  ASSERT_EQ(kovra::soap_call___ns1__DetectFaces(context, "http://a/", nullptr, &request, nullptr),
-            0);
-  EXPECT_PRED2(Contains, context.sent, "Content-Type: application/dime");
-  EXPECT_EQ(BodyOf(context.sent), Element("ns1:DetectFaces", "<ns1:image href=\"cid:photo\"/>"));
-  EXPECT_TRUE(context.sent.ends_with("raw!"));
+  kovra::xsd__base64Binary sameBytes = image;
+  sameBytes.id = otherId;
+  for (kovra::xsd__base64Binary* second : {&image, &sameBytes}) {
+    kovra::_ns1__VerifyImages request;
+    request.trainingImage = &image;
+    request.testImage = second;
+    MemoryContext context({}, SOAP_XML_GRAPH);
+    ASSERT_EQ(kovra::soap_call___ns1__VerifyImages(context, "http://a/", "", &request, nullptr), 0);
+    EXPECT_PRED2(Contains, context.sent, "Content-Type: application/dime");
+    EXPECT_EQ(BodyOf(context.sent),
+              Element("ns1:VerifyImages",
+                      R"(<ns1:trainingImage href="cid:photo"/><ns1:testImage href="cid:photo"/>)"));
+    EXPECT_EQ(context.sent.substr(context.sent.find("raw!")), "raw!");
+  }
 }
 
 TEST(CapturedAnswer, Alarms) {
@@ -162,6 +168,7 @@ TEST(Call, ToleratesWhatCostsNothing) {
       Http(Envelope(response + "<unknown/>", "", kSoap12)),
       AlarmWith("<ns4:Score/><ns4:TimeStamp></ns4:TimeStamp><ns4:Id>5</ns4:Id><ns4:Id>6</ns4:Id>"),
       AlarmWith("<ns1:Id>4</ns1:Id><ns4:id>4</ns4:id><ns4:Id xsi:type='xsd:short'>5</ns4:Id>"),
+      AlarmWith("&#32;<ns4:Score>1</ns4:Score>&#xD;\n&#9;<ns4:Id>5</ns4:Id>&#xA;", "&#xD;"),
       AlarmWith("<ns4:Id href='#a'/>", "<any id='a'>5</any>"),
       Http(Envelope("<ns1:GetAlarmResponse href='#r'/>" +
                     Replace(response, "<ns1:GetAlarmResponse", "<ns1:GetAlarmResponse id='r'"))),
@@ -170,6 +177,7 @@ TEST(Call, ToleratesWhatCostsNothing) {
     SCOPED_TRACE(answer);
     const auto call = Alarm(answer);
     ASSERT_EQ(call.status, SOAP_OK);
+    ASSERT_NE(call.response.GetAlarmResult->Id, nullptr);
     EXPECT_EQ(*call.response.GetAlarmResult->Id, 5);
   }
 
@@ -210,6 +218,7 @@ TEST(Call, GivesAnErrorCodeAndNoResultForABadAnswer) {
       {AlarmWith("<a/><s:Fault/>"), SOAP_TAG_MISMATCH},
       {AlarmWith("<ns4:Id href='#a'/><ns4:Score href='#a'/>"), SOAP_MISSING_ID},
       {AlarmWith("<ns4:Id href='#a'/><ns4:CameraId href='#a'/>"), SOAP_HREF},
+      {AlarmWith("<ns4:Id href='#a'/><ns4:CameraId id='a'>1</ns4:CameraId>"), SOAP_HREF},
       {AlarmWith("<ns4:Id id='a'>1</ns4:Id><ns4:Score id='a'>2</ns4:Score>"), SOAP_DUPLICATE_ID},
       {AlarmWith("<ns4:Score/>"), SOAP_TYPE, SOAP_XML_STRICT},
       {AlarmWith("<a/><b/>"), SOAP_TAG_MISMATCH, SOAP_XML_STRICT},

@@ -39,6 +39,15 @@ TEST(OutOfMemory, EachAllocationOfReferencesAndFaults) {
                      Http(Envelope(fault, "", kSoap12), "500 Error"), SOAP_SVR_FAULT);
 }
 
+TEST(OutOfMemory, ALengthThatIsOnlyClaimedIsNotAllocated) {
+  const std::size_t largest = LargestAllocation([] {
+    const Answered call(kovra::soap_call___ns1__GetAlarm,
+                        "HTTP/1.1 503 Busy\r\nContent-Length: 2000000000\r\n\r\nSorry");
+    EXPECT_NE(call.status, SOAP_OK);
+  });
+  EXPECT_LT(largest, 1u << 20);
+}
+
 TEST(OutOfMemory, TheFaultAccessorsAlwaysGiveASlot) {
   for (const short version : {short{1}, short{2}}) {
     for (const auto accessor :

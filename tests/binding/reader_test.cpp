@@ -1,7 +1,9 @@
+#include <clocale>
 #include <optional>
 #include <vector>
 
 #include "tests/binding/messages.h"
+#include "tests/support/scoped_time_zone.h"
 
 namespace {
 
@@ -13,6 +15,79 @@ std::optional<T> Value(T* (*reader)(soap*, const char*, T*, const char*), const 
   const T* value = reader(context, "v", nullptr, type);
   EXPECT_EQ(context->error, value ? SOAP_OK : SOAP_TYPE) << element;
   return value ? std::optional(*value) : std::nullopt;
+}
+
+// The text that a value is written as, once it has been read from `text`.
+template <class T>
+std::string Rewritten(T* (*reader)(soap*, const char*, T*, const char*),
+                      int (*writer)(soap*, const char*, int, const T*, const char*),
+                      const std::string& text) {
+  const std::optional<T> value = Value(reader, nullptr, Element("v", text));
+  if (!value) return "refused";
+  const std::string element = Written([&](soap* out) { return writer(out, "v", 0, &*value, ""); });
+  return element.substr(3, element.size() - 7);
+}
+
+TEST(Reader, CharacterReferencesMayBeOfAnyLength) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"&#x20BB7;\xE7\x94\xB0", "\xF0\xA0\xAE\xB7\xE7\x94\xB0"},
+      {"&#128512;&#1114111;", "\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF"},
+      {"&#x0000E9;&#x100;", "\xC3\xA9\xC4\x80"},
+      {"&#" + Repeat("0", 99) + "100;&#x" + Repeat("0", 99) + "20;&amp;", "d &"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(Value(kovra::soap_in_std__string, nullptr, Element("v", text)), expected);
+  }
+}
+
+TEST(Reader, DatesKeepTheirYears) {
+  constexpr char kFirst[] = "0001-01-01T00:00:00Z", kLast[] = "9999-12-31T23:59:59Z";
+  const struct {
+    const char *zone, *text, *rewritten;
+  } cases[] = {
+      {"CET-1", "0001-01-01T00:00:00", kFirst},
+      {"EST5", "0001-01-01T00:00:00", kFirst},
+      {"UTC0", "0001-01-01T00:00:00+01:00", kFirst},
+      {"UTC0", "0001-01-01T00:00:00-00:01", "0001-01-01T00:01:00Z"},
+      {"CET-1", "0753-04-21T12:00:00", "0753-04-21T12:00:00Z"},
+      {"UTC0", "1969-12-31T23:59:59Z", "1969-12-31T23:59:59Z"},
+      {"CET-1", "2026-01-15T12:00:00.5", "2026-01-15T11:00:00Z"},
+      {"CET-1", "9999-12-31T23:59:59.9999999", kLast},
+      {"UTC0", "9999-12-31T23:59:59.9999999-05:00", kLast},
+      {"UTC0", "2000000000-01-01T00:00:00Z", kLast},
+      {"UTC0", "20260115 120000 +0130", "2026-01-15T10:30:00Z"},
+      {"UTC0", "2026-14-29", "2027-03-01T00:00:00Z"},
+  };
+  for (const auto& [name, text, rewritten] : cases) {
+    const ScopedTimeZone zone(name);
+    EXPECT_EQ(Rewritten(kovra::soap_in_time, kovra::soap_out_time, text), rewritten) << text;
+  }
+}
+
+TEST(Reader, FractionsAreAlikeInEveryLocale) {
+  const struct {
+    const char *text, *asDouble, *asFloat;
+  } cases[] = {
+      {"0.5", "0.5", "0.5"},
+      {"+.1", "0.10000000000000001", "0.100000001"},
+      {"-1.5E+20", "-1.5E+20", "-1.50000003E+20"},
+      {"4.94065645841247E-324", "4.9406564584124654E-324", "0"},
+      {"1e-999", "0", "0"},
+      {"-1e999", "-INF", "-INF"},
+      {"INF", "INF", "INF"},
+      {"NaN", "NaN", "NaN"},
+      {"0,5", "refused", "refused"},
+      {"+-1", "refused", "refused"},
+  };
+  std::setlocale(LC_ALL, "German");  // Windows always has it, Linux only where it is installed.
+#ifdef _WIN32
+  EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+#endif
+  for (const auto& [text, asDouble, asFloat] : cases) {
+    EXPECT_EQ(Rewritten(kovra::soap_in_double, kovra::soap_out_double, text), asDouble);
+    EXPECT_EQ(Rewritten(kovra::soap_in_float, kovra::soap_out_float, text), asFloat);
+  }
+  std::setlocale(LC_ALL, "C");
 }
 
 TEST(Reader, BooleansAndCameraTypes) {
@@ -101,6 +176,29 @@ TEST(Reader, VectorItemsMayBeNilSharedOrDefinedLater) {
   EXPECT_EQ(BytesOf(blobs->items.at(0)), "a");
   EXPECT_EQ(candidates->items.at(0), nullptr);
   EXPECT_EQ(*candidates->items.at(1)->SubjectName, "text");
+}
+
+TEST(Reader, EachMessageHasAnAllowanceOfItsOwn) {
+  const std::string ids =
+      Envelope(Element("a", Repeat("<ns3:int href='#i'/>", 10'000)) + Element("i", "7", "id='i'"));
+  const std::string copies = Envelope(Element("a", Repeat("<ns3:string href='#s'/>", 10'000)) +
+                                      Element("s", std::string(1 << 16, 's'), "id='s'"));
+  MemoryContext context;
+  const auto status = [&](const std::string& message, auto getter) {
+    context.unread = message;
+    soap_begin(context);
+    const bool failed = soap_begin_recv(context) || soap_envelope_begin_in(context) ||
+                        soap_body_begin_in(context) || !getter(context, nullptr, "a", nullptr) ||
+                        soap_end_recv(context);
+    const int error = failed ? context->error : SOAP_OK;
+    soap_destroy(context);
+    soap_end(context);
+    return error;
+  };
+  EXPECT_EQ(status(ids, kovra::soap_get_ns3__ArrayOfint), SOAP_OK);
+  EXPECT_EQ(status(ids, kovra::soap_get_ns3__ArrayOfint), SOAP_OK);
+  EXPECT_EQ(status(copies, kovra::soap_get_ns3__ArrayOfstring), SOAP_EOM);
+  EXPECT_EQ(status(ids, kovra::soap_get_ns3__ArrayOfint), SOAP_OK);
 }
 
 TEST(Reader, AnItemIsKnownByItsNamespaceNotItsSpelling) {

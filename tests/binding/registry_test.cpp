@@ -69,6 +69,26 @@ TEST(Registry, NumbersTheDataContractsInTheirOrder) {
   }
 }
 
+TEST(Registry, EntersANewStringUnderTheTypeThatWasAskedFor) {
+  MemoryContext context;
+  for (const int type : {10, 11, 15, 190}) {
+    const std::string id = '#' + std::to_string(type);
+    kovra::soap_class_id_enter(context, id.c_str(), nullptr, type, sizeof id, nullptr, nullptr);
+    EXPECT_EQ(soap_lookup_type(context, id.c_str()), type);
+  }
+}
+
+TEST(Registry, ACallersOwnCopiesAreNotLimited) {
+  MemoryContext context;
+  const std::string source(1 << 20, 'x');
+  for (int mebibytes = 0; mebibytes < 300; ++mebibytes) {
+    std::vector<std::string> items(2);
+    kovra::soap_copy_std__string(context, 10, 10, items.data(), 0, &source, nullptr);
+    kovra::soap_container_insert(context, 10, 221, &items, 1, &source, nullptr);
+    ASSERT_TRUE(items[0] == source && items[1] == source) << mebibytes;
+  }
+}
+
 TEST(Registry, MakesArraysOfBoundObjects) {
   MemoryContext context;
   for (const int count : {0, 3}) {

@@ -53,6 +53,85 @@ TEST(Writer, AnEncodedMessageHasSharedValuesAsIndependentElements) {
             arrayOf(Repeat(Element("ns4:Candidate", content, type), 2)));
 }
 
+TEST(Writer, AGraphWithPointersToHeldValuesCanBeReadBack) {
+  kovra::ns3__ArrayOfint array;
+  array.items = {7};
+  kovra::ns5__Rectangle rectangle;
+  rectangle.x = 7;
+  const std::pair<kovra::xsd__anyType*, int*> cases[] = {{&array, array.items.data()},
+                                                         {&rectangle, &rectangle.x}};
+  for (const auto& c : cases) {
+    // 'p' is a pointer to the value, and 'h' its holder.
+    for (const std::string order : {"ph", "hp", "php", "pphp", "hpp"}) {
+      const auto mark = [&](soap* context) {
+        for (const char tag : order) {
+          tag == 'p' ? kovra::soap_serialize_PointerToint(context, &c.second)
+                     : c.first->soap_serialize(context);
+        }
+      };
+      const std::string body = Written(SOAP_XML_GRAPH, nullptr, mark, [&](soap* context) {
+        for (const char tag : order) {
+          tag == 'p' ? kovra::soap_out_PointerToint(context, "p", -1, &c.second, "")
+                     : c.first->soap_out(context, "h", -1, "");
+        }
+        return context->error;
+      });
+
+      SCOPED_TRACE(body);
+      const Reading context(body);
+      std::vector<int**> pointers;
+      for (const char tag : order) {
+        if (tag == 'p') pointers.push_back(kovra::soap_in_PointerToint(context, "p", nullptr, ""));
+        if (tag == 'h') kovra::soap_in_xsd__anyType(context, "h", nullptr, nullptr);
+        ASSERT_EQ(context->error, SOAP_OK);
+      }
+      ASSERT_EQ(soap_end_recv(context), SOAP_OK);
+      for (int** pointer : pointers) EXPECT_EQ(**pointer, 7);
+    }
+  }
+}
+
+TEST(Writer, AnIdThatIsGivenIsUsedAsItIs) {
+  int number = 7;
+  int* const pointer = &number;
+  char letters[] = "a";
+  char* const text = letters;
+  kovra::xsd__base64Binary blob;
+  blob.__ptr = reinterpret_cast<unsigned char*>(letters);
+  blob.__size = 1;
+  const auto share = [&](soap* context) {
+    for (int i = 0; i < 2; ++i) {
+      kovra::soap_serialize_PointerToint(context, &pointer);
+      kovra::soap_serialize_string(context, &text);
+      blob.soap_serialize(context);
+    }
+  };
+  const struct {
+    soap_mode mode;
+    const char* encodingStyle;
+    int id;
+    const char* attribute;
+  } cases[] = {
+      {SOAP_XML_GRAPH, nullptr, 0, ""},
+      {0, "", 0, ""},
+      {0, nullptr, 9, "id=\"_9\""},
+      {SOAP_XML_TREE, nullptr, 9, ""},
+  };
+  for (const auto& c : cases) {
+    const auto write = [&](soap* context) {
+      return kovra::soap_out_PointerToint(context, "p", c.id, &pointer, "") ||
+             kovra::soap_out_string(context, "s", c.id, &text, "") ||
+             blob.soap_out(context, "b", c.id, "");
+    };
+    EXPECT_EQ(Written(c.mode, c.encodingStyle, share, write),
+              Element("p", "7", c.attribute) + Element("s", "a", c.attribute) +
+                  Element("b", "YQ==", c.attribute));
+  }
+
+  const auto put = [&](soap* out) { return kovra::soap_put_PointerToint(out, &pointer, "p", ""); };
+  EXPECT_TRUE(Written(0, "", share, put).starts_with("<p>7</p><id "));
+}
+
 TEST(Writer, AMemberIsWrittenAndMarkedAsWhatItReallyIs) {
   struct Special : kovra::ns4__Camera {
     void soap_serialize(struct soap*) const override { marked = true; }

@@ -6,11 +6,13 @@
 
 namespace {
 std::atomic<int> untilFailure = -1;
-}
+std::atomic<std::size_t> largest = 0;
+}  // namespace
 
 extern "C" void* __real_malloc(std::size_t size);
 
 extern "C" void* __wrap_malloc(std::size_t size) {
+  if (size > largest) largest = size;
   return untilFailure >= 0 && untilFailure-- == 0 ? nullptr : __real_malloc(size);
 }
 
@@ -34,4 +36,10 @@ bool FailAllocation(int nth, const std::function<void()>& work) {
   untilFailure = nth;
   work();
   return untilFailure.exchange(-1) < 0;
+}
+
+std::size_t LargestAllocation(const std::function<void()>& work) {
+  largest = 0;
+  work();
+  return largest;
 }
