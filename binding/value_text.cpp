@@ -27,7 +27,7 @@ ValueText FractionText(Fraction value) {
 }  // namespace
 
 std::time_t UtcSeconds(const std::tm& fields) {
-  constexpr long long kMostMonths = 12 * 30'000;  // About all that the calendar types hold.
+  constexpr long long kMostMonths = 12 * 30'000LL;  // About all that the calendar types hold.
   const months since1900(
       std::clamp(12LL * fields.tm_year + fields.tm_mon, -kMostMonths, kMostMonths));
   const sys_seconds time = sys_days(1900y / January / 1 + since1900) + days(fields.tm_mday - 1LL) +

@@ -73,7 +73,8 @@ TEST(Registry, EntersANewStringUnderTheTypeThatWasAskedFor) {
   MemoryContext context;
   for (const int type : {10, 11, 15, 190}) {
     const std::string id = '#' + std::to_string(type);
-    kovra::soap_class_id_enter(context, id.c_str(), nullptr, type, sizeof id, nullptr, nullptr);
+    kovra::soap_class_id_enter(context, id.c_str(), nullptr, type, sizeof(std::string), nullptr,
+                               nullptr);
     EXPECT_EQ(soap_lookup_type(context, id.c_str()), type);
   }
 }
