@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 
@@ -12,6 +13,14 @@ namespace codec {
 namespace {
 
 using namespace std::chrono;
+
+// Whether a number that no double holds is too small for one, rather than too large.
+bool IsTiny(const char* text) {
+  const auto firstDigit = static_cast<long long>(std::strcspn(text, "123456789"));
+  const auto point = static_cast<long long>(std::strcspn(text, ".eE"));
+  const char* exponent = std::strpbrk(text, "eE");
+  return (exponent ? std::strtoll(exponent + 1, nullptr, 10) : 0) < firstDigit - point;
+}
 
 template <class Fraction>
 ValueText FractionText(Fraction value) {
@@ -51,8 +60,7 @@ int ParseFraction(soap* context, const char* text, double* value) {
   const auto [rest, error] = std::from_chars(text, text + std::strlen(text), *value);
   if (*rest || error == std::errc::invalid_argument) return context->error = SOAP_TYPE;
   if (error == std::errc::result_out_of_range) {
-    const bool isTiny = std::strstr(text, "e-") || std::strstr(text, "E-");
-    *value = std::copysign(isTiny ? 0.0 : HUGE_VAL, *text == '-' ? -1.0 : 1.0);
+    *value = std::copysign(IsTiny(text) ? 0.0 : HUGE_VAL, *text == '-' ? -1.0 : 1.0);
   }
   return context->error;
 }

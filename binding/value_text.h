@@ -10,8 +10,8 @@ namespace codec {
 
 // The time that the fields name, in any year. One that is out of its range carries over.
 std::time_t UtcSeconds(const std::tm& fields);
-// The same for local time, from 1970 to 3000. Other years are taken as UTC, so that .NET's dates
-// for "unset" and "never" go back to the server as they came.
+// The same for local time, which Windows knows from 1970 to 3000. Other years are UTC on every
+// system, which also lets .NET's dates for "unset" and "never" go back to the server as they came.
 std::time_t LocalSeconds(std::tm fields);
 
 // They answer the error code, which is also left in the context. A null text has already failed.

@@ -66,13 +66,14 @@ TEST(Reader, DatesKeepTheirYears) {
 
 TEST(Reader, FractionsAreAlikeInEveryLocale) {
   const struct {
-    const char *text, *asDouble, *asFloat;
+    std::string text, asDouble, asFloat;
   } cases[] = {
       {"0.5", "0.5", "0.5"},
       {"+.1", "0.10000000000000001", "0.100000001"},
       {"-1.5E+20", "-1.5E+20", "-1.50000003E+20"},
       {"4.94065645841247E-324", "4.9406564584124654E-324", "0"},
       {"1e-999", "0", "0"},
+      {"0." + Repeat("0", 400) + "1", "0", "0"},
       {"-1e999", "-INF", "-INF"},
       {"INF", "INF", "INF"},
       {"NaN", "NaN", "NaN"},
